@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/ports.h"
+#include "records/record_ports.h"
+
+namespace zidolom {
+
+// The record table: one best score and its holder's name per difficulty,
+// kept only in the settings store.
+class HighScores : public RecordKeeper {
+public:
+    static constexpr const char* kApplication = "MALVINOR VORLO Zidolom";
+    static constexpr const char* kSection = "VORLO Zidolom";
+
+    HighScores(SettingsStore& store, NamePrompt& prompt, MessageBox& messages);
+
+    void CheckHighScore(const GameState& state) override;
+    void ShowHighScores(const GameState& state);
+
+private:
+    SettingsStore& store_;
+    NamePrompt& prompt_;
+    MessageBox& messages_;
+};
+
+}  // namespace zidolom
