@@ -10,7 +10,7 @@ struct GameState;
 // A periodic game clock. Flags are the game's 16-bit truth values:
 // -1 is true (start / running), 0 is false (stop / standing).
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     virtual void setMode(int32_t mode) = 0;
     virtual void setSubordinateValue(int32_t value) = 0;
@@ -23,14 +23,14 @@ public:
 
 // Plays a cue file in the background; returns at once, never fails.
 class CuePlayer {
-public:
+  public:
     virtual ~CuePlayer() = default;
     virtual void PlayCue(const std::string& path) = 0;
 };
 
 // Single-precision draws in [0, 1), never 1.0.
 class Random {
-public:
+  public:
     virtual ~Random() = default;
     virtual void Randomize() = 0;
     virtual float Rnd() = 0;
@@ -38,7 +38,7 @@ public:
 
 // Checks the final score of a game against the stored record.
 class RecordKeeper {
-public:
+  public:
     virtual ~RecordKeeper() = default;
     virtual void CheckHighScore(const GameState& state) = 0;
 };
@@ -53,7 +53,7 @@ struct Rect {
 
 // Hears what changed, so a screen can repaint only that.
 class View {
-public:
+  public:
     virtual ~View() = default;
     // A region of the playfield's drawing area changed.
     virtual void playfieldChanged(const Rect& area) = 0;

@@ -1,0 +1,31 @@
+#include "engine/difficulty.h"
+
+#include "engine/game.h"
+
+namespace zidolom {
+
+void Game::SelectLevel(int16_t index) {
+    controls_.mnuLevelChecked = {false, false, false};
+    const LevelPeriods& periods = kLevelPeriods[static_cast<size_t>(index)];
+    if (BallTimer_ != nullptr) BallTimer_->setPeriod(periods.ball);
+    if (PaddleTimer_ != nullptr) PaddleTimer_->setPeriod(periods.paddle);
+    st_.intLevel = index;
+    controls_.mnuLevelChecked[static_cast<size_t>(index)] = true;
+    writeScoreLabel();
+}
+
+void Game::mnuLevel_Click(int16_t index) {
+    // The menu has three items only; anything else is no click at all.
+    if (controls_.mnuLevelMainEnabled && index >= 0 && index <= 2) SelectLevel(index);
+}
+
+void Game::ReleaseClocks() {
+    if (BallTimer_ != nullptr) BallTimer_->setEnabled(0);
+    if (PaddleTimer_ != nullptr) PaddleTimer_->setEnabled(0);
+    if (BallTimer_ != nullptr) BallTimer_->release();
+    BallTimer_ = nullptr;
+    if (PaddleTimer_ != nullptr) PaddleTimer_->release();
+    PaddleTimer_ = nullptr;
+}
+
+}  // namespace zidolom

@@ -1,0 +1,132 @@
+#include "engine/playfield.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace zidolom {
+
+Playfield::Playfield(View& view) : view_(view) {}
+
+void Playfield::setSprites(Sprite ball, Sprite paddle) {
+    ballSprite_ = std::move(ball);
+    paddleSprite_ = std::move(paddle);
+}
+
+void Playfield::setDrawingArea(int width, int height) {
+    width_ = std::max(width, 0);
+    height_ = std::max(height, 0);
+    stamps_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), kNoStamp);
+    view_.playfieldChanged({0, 0, width_, height_});
+}
+
+void Playfield::createSlots(int blockWidth, int blockHeight) {
+    BrickSlot& first = slots_[0];
+    first.width = blockWidth;
+    first.height = blockHeight;
+    for (int slot = 1; slot < kSlots; ++slot) {
+        slots_[static_cast<size_t>(slot)] = first;
+        slots_[static_cast<size_t>(slot)].visible = false;
+    }
+}
+
+void Playfield::MoveBall(int32_t x, int32_t y) {
+    const int size = ballSprite_.width;
+    stampBlack(ball_.left, ball_.top, size, size);
+    ball_ = {x, y};
+    stampSprite(ballSprite_, x, y);
+}
+
+void Playfield::MovePaddle(int32_t x, int32_t y) {
+    stampBlack(paddle_.left, paddle_.top, paddleSprite_.width, paddleSprite_.height);
+    movePaddleElement(x, y);
+    stampSprite(paddleSprite_, x, y);
+}
+
+void Playfield::EraseBall(int32_t x, int32_t y) {
+    stampBlack(x, y, ballSprite_.width, ballSprite_.width);
+}
+
+void Playfield::movePaddleElement(int left, int top) {
+    if (left == paddle_.left && top == paddle_.top) return;
+    const Rect left_area{paddle_.left, paddle_.top, paddleSprite_.width, paddleSprite_.height};
+    paddle_ = {left, top};
+    repaint(left_area);
+    repaintPaddle();
+}
+
+void Playfield::repaintPaddle() {
+    view_.playfieldChanged(
+        clipped({paddle_.left, paddle_.top, paddleSprite_.width, paddleSprite_.height}));
+}
+
+void Playfield::moveBrick(int slot, int left, int top) {
+    BrickSlot& brick = slots_[static_cast<size_t>(slot)];
+    if (brick.left == left && brick.top == top) return;
+    if (brick.visible) repaintCell(brick);
+    brick.left = left;
+    brick.top = top;
+    if (brick.visible) repaintCell(brick);
+}
+
+void Playfield::showBrick(int slot, bool visible) {
+    BrickSlot& brick = slots_[static_cast<size_t>(slot)];
+    if (brick.visible == visible) return;
+    brick.visible = visible;
+    repaintCell(brick);
+}
+
+void Playfield::setBrickPicture(int slot, Picture picture) {
+    BrickSlot& brick = slots_[static_cast<size_t>(slot)];
+    brick.picture = picture;
+    if (brick.visible)
+        view_.playfieldChanged(clipped({brick.left, brick.top, brick.width, brick.height}));
+}
+
+uint32_t Playfield::stampAt(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return kNoStamp;
+    return stamps_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)];
+}
+
+Rect Playfield::clipped(Rect area) const {
+    const int left = std::clamp(area.left, 0, width_);
+    const int top = std::clamp(area.top, 0, height_);
+    const int right = std::clamp(area.left + area.width, left, width_);
+    const int bottom = std::clamp(area.top + area.height, top, height_);
+    return {left, top, right - left, bottom - top};
+}
+
+void Playfield::stampSprite(const Sprite& sprite, int x, int y) {
+    const Rect area = clipped({x, y, sprite.width, sprite.height});
+    for (int row = area.top; row < area.top + area.height; ++row) {
+        const uint32_t* from =
+            sprite.pixels.data() + static_cast<size_t>(row - y) * sprite.width + (area.left - x);
+        uint32_t* to = stamps_.data() + static_cast<size_t>(row) * width_ + area.left;
+        std::copy_n(from, area.width, to);
+    }
+    if (area.width > 0 && area.height > 0) view_.playfieldChanged(area);
+}
+
+void Playfield::stampBlack(int x, int y, int width, int height) {
+    const Rect area = clipped({x, y, width, height});
+    for (int row = area.top; row < area.top + area.height; ++row) {
+        std::fill_n(stamps_.data() + static_cast<size_t>(row) * width_ + area.left, area.width,
+                    kBlack);
+    }
+    if (area.width > 0 && area.height > 0) view_.playfieldChanged(area);
+}
+
+// A repaint shows the background and bricks again: the stamps there are lost.
+void Playfield::repaint(Rect area) {
+    area = clipped(area);
+    for (int row = area.top; row < area.top + area.height; ++row) {
+        std::fill_n(stamps_.data() + static_cast<size_t>(row) * width_ + area.left, area.width,
+                    kNoStamp);
+    }
+    if (area.width > 0 && area.height > 0) view_.playfieldChanged(area);
+}
+
+void Playfield::repaintCell(const BrickSlot& slot) {
+    repaint({slot.left, slot.top, slot.width, slot.height});
+}
+
+}  // namespace zidolom

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "fakes/counting_records.h"
+#include "fakes/fake_ports.h"
+
+namespace zidolom {
+
+// A game loaded with pictures of the shipped sizes, wired to fakes.
+class LoadedGame : public ::testing::Test {
+  protected:
+    void SetUp() override { game.Form_Load(solidPictures()); }
+
+    GameState& st() { return game.state(); }
+    Playfield& field() { return game.playfield(); }
+
+    // A ball in flight at (x, y) with step (dx, dy), drawn where it was last seen.
+    void flyBall(int x, int y, int dx, int dy) {
+        st().intBallX = static_cast<int16_t>(x);
+        st().intBallY = static_cast<int16_t>(y);
+        st().intBallDX = static_cast<int16_t>(dx);
+        st().intBallDY = static_cast<int16_t>(dy);
+        fakes.ballClock.setEnabled(-1);
+    }
+
+    void serveWith(float r1, float r2) {
+        fakes.random.queue(r1);
+        fakes.random.queue(r2);
+        game.Form_KeyDown(13);
+    }
+
+    CountingRecords records;
+    FakeGame fakes{records};
+    Game& game = fakes.game;
+};
+
+}  // namespace zidolom
