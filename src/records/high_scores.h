@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/ports.h"
 #include "records/record_ports.h"
 
@@ -8,7 +10,7 @@ namespace zidolom {
 // The record table: one best score and its holder's name per difficulty,
 // kept only in the settings store.
 class HighScores : public RecordKeeper {
-public:
+  public:
     static constexpr const char* kApplication = "MALVINOR VORLO Zidolom";
     static constexpr const char* kSection = "VORLO Zidolom";
 
@@ -17,7 +19,11 @@ public:
     void CheckHighScore(const GameState& state) override;
     void ShowHighScores(const GameState& state);
 
-private:
+  private:
+    std::string listingLine(const std::string& levelName, int level);
+    std::string read(const std::string& key, const std::string& defaultValue);
+    void save(const std::string& key, const std::string& value);
+
     SettingsStore& store_;
     NamePrompt& prompt_;
     MessageBox& messages_;

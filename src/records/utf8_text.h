@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace zidolom {
+
+// Characters of a UTF-8 text are its code points, so "č" counts as one.
+std::size_t characterCount(std::string_view text);
+
+// The first `count` characters of a UTF-8 text; never ends inside a character.
+std::string_view firstCharacters(std::string_view text, std::size_t count);
+
+}  // namespace zidolom

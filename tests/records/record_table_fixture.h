@@ -1,0 +1,51 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "engine/game_state.h"
+#include "fakes/memory_store.h"
+#include "fakes/recorded_messages.h"
+#include "fakes/scripted_prompt.h"
+#include "records/high_scores.h"
+
+namespace zidolom {
+
+// A record table over an in-memory store, a scripted name prompt and a
+// message box that only remembers.
+class RecordTable {
+  public:
+    RecordTable() { state.vntLevelNames = {"Lako", "Normalno", "Teško"}; }
+
+    // The last ball of a game at this level is lost with this score.
+    void endGame(int16_t level, int32_t score) {
+        state.intLevel = level;
+        state.lngScore = score;
+        table.CheckHighScore(state);
+    }
+
+    std::string listing() {
+        table.ShowHighScores(state);
+        return messages.shown().back().text;
+    }
+
+    void preset(const std::string& key, const std::string& value) {
+        store.SaveSetting(HighScores::kApplication, HighScores::kSection, key, value);
+    }
+
+    const MemoryStore::Section& stored() const {
+        return store.section(HighScores::kApplication, HighScores::kSection);
+    }
+
+    GameState state;
+    MemoryStore store;
+    ScriptedPrompt prompt;
+    RecordedMessages messages;
+    HighScores table{store, prompt, messages};
+};
+
+class RecordTableTest : public ::testing::Test, public RecordTable {};
+
+}  // namespace zidolom
