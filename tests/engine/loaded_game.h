@@ -24,6 +24,18 @@ class LoadedGame : public ::testing::Test {
         fakes.ballClock.setEnabled(-1);
     }
 
+    // Knocks out every standing brick of the wall through the ball tick, a ball
+    // rising into each brick's bottom-left corner from just below it.
+    void clearWall() {
+        for (int slot = st().intRows * 20 - 1; slot >= 0; --slot) {
+            const BrickSlot& brick = field().brick(slot);
+            if (!brick.visible) continue;
+            flyBall(brick.left + 1, brick.top + 25, 1, -4);
+            game.BallTimer_Timer();
+            ASSERT_EQ(st().intBlockIndex, slot);
+        }
+    }
+
     void serveWith(float r1, float r2) {
         fakes.random.queue(r1);
         fakes.random.queue(r2);
