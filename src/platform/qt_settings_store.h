@@ -1,0 +1,18 @@
+#pragma once
+
+#include "records/record_ports.h"
+
+namespace zidolom {
+
+// The per-user settings store on QSettings in the native format: the
+// application names the organisation, the section names the group. Every save
+// reaches the disk at once, since the program may end right after it.
+class QtSettingsStore : public SettingsStore {
+  public:
+    std::string GetSetting(const std::string& application, const std::string& section,
+                           const std::string& key, const std::string& defaultValue) override;
+    void SaveSetting(const std::string& application, const std::string& section,
+                     const std::string& key, const std::string& value) override;
+};
+
+}  // namespace zidolom
