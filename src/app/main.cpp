@@ -1,0 +1,15 @@
+#include <QApplication>
+#include <QScreen>
+
+#include "ui/main_window.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    zidolom::MainWindow window(QCoreApplication::applicationDirPath());
+    window.adjustSize();
+    // Centred on the screen when first shown.
+    const QRect screen = window.screen()->availableGeometry();
+    window.move(screen.center() - window.frameGeometry().center() + window.pos());
+    window.show();
+    return app.exec();
+}
