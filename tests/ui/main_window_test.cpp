@@ -1,0 +1,170 @@
+#include <QAction>
+#include <QLabel>
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "ui/main_window.h"
+#include "ui/playfield_widget.h"
+
+using zidolom::MainWindow;
+using zidolom::PlayfieldWidget;
+
+namespace {
+
+QMenu* menuTitled(const QMainWindow& window, const QString& title) {
+    for (QAction* action : window.menuBar()->actions()) {
+        if (action->text() == title) return action->menu();
+    }
+    return nullptr;
+}
+
+QStringList itemTexts(const QMenu* menu) {
+    QStringList texts;
+    for (const QAction* action : menu->actions()) texts << action->text();
+    return texts;
+}
+
+QAction* item(const QMenu* menu, const QString& text) {
+    for (QAction* action : menu->actions()) {
+        if (action->text() == text) return action;
+    }
+    return nullptr;
+}
+
+QString labelAt(const QWidget& client, QPoint place) {
+    for (const QLabel* label : client.findChildren<QLabel*>()) {
+        if (label->pos() == place) return label->text();
+    }
+    return {};
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() {
+        // The record store must never touch the real user's settings.
+        QVERIFY(config_.isValid());
+        qputenv("XDG_CONFIG_HOME", config_.path().toUtf8());
+    }
+
+    void init() {
+        window_ = std::make_unique<MainWindow>(QStringLiteral("/nonexistent"));
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    }
+
+    void cleanup() { window_.reset(); }
+
+    void hasItsCaptionSizeAndLayout() {
+        QCOMPARE(window_->windowTitle(), QStringLiteral("VORLO Zidolom 1.1"));
+        QVERIFY(!window_->windowIcon().isNull());
+        QVERIFY(!(window_->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(window_->windowFlags() & Qt::WindowMinimizeButtonHint);
+        QWidget* client = window_->centralWidget();
+        QCOMPARE(client->size(), QSize(634, 446));
+        QCOMPARE(window_->minimumSize(), window_->maximumSize());
+        auto* field = client->findChild<PlayfieldWidget*>();
+        QVERIFY(field);
+        QCOMPARE(field->geometry(), QRect(4, 15, 622, 418));
+        QCOMPARE(labelAt(*client, {281, 0}), QStringLiteral("Normalno: 0"));
+        QCOMPARE(labelAt(*client, {467, 0}), QStringLiteral("Broj loptica: 5"));
+    }
+
+    void hasTheGameAndDifficultyMenus() {
+        QCOMPARE(window_->menuBar()->actions().size(), 2);
+        const QMenu* game = menuTitled(*window_, QStringLiteral("&Igra"));
+        QVERIFY(game);
+        QCOMPARE(itemTexts(game),
+                 (QStringList{"&Rekord", "&Nova-Igra", "&Zvuk", "&Tipke", "I&zlaz"}));
+        QCOMPARE(item(game, "&Nova-Igra")->shortcut(), QKeySequence(Qt::Key_F5));
+        QVERIFY(item(game, "&Zvuk")->isChecked());
+        const QMenu* level = menuTitled(*window_, QStringLiteral("&Težina"));
+        QVERIFY(level);
+        QCOMPARE(itemTexts(level), (QStringList{"&Lako", "&Normalno", QStringLiteral("&Teško")}));
+        QCOMPARE(checks(level), (QList<bool>{false, true, false}));
+    }
+
+    void choosingALevelMovesTheCheckAndRenamesTheScore() {
+        QMenu* level = menuTitled(*window_, QStringLiteral("&Težina"));
+        item(level, "&Lako")->trigger();
+        QCOMPARE(checks(level), (QList<bool>{true, false, false}));
+        QCOMPARE(labelAt(*window_->centralWidget(), {281, 0}), QStringLiteral("Lako: 0"));
+        QCOMPARE(window_->game().state().intLevel, 0);
+    }
+
+    void enterServesAndGreysTheLevelMenuUntilANewGame() {
+        QMenu* level = menuTitled(*window_, QStringLiteral("&Težina"));
+        QTest::keyClick(window_.get(), Qt::Key_Return);
+        QVERIFY(window_->game().BallTimer()->running() == -1);
+        QVERIFY(!level->isEnabled());
+        QTest::keyClick(window_.get(), Qt::Key_F5);
+        QVERIFY(level->isEnabled());
+        QCOMPARE(window_->game().BallTimer()->running(), 0);
+    }
+
+    void heldArrowMovesThePaddleOnTheClock() {
+        const int start = window_->game().state().intPaddleX;
+        QTest::keyPress(window_.get(), Qt::Key_Right);
+        // Auto-repeat release/press pairs while the key is held keep it moving.
+        for (int i = 0; i < 5; ++i) {
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_Right, Qt::NoModifier, QString(), true);
+            QApplication::sendEvent(window_.get(), &release);
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier, QString(), true);
+            QApplication::sendEvent(window_.get(), &press);
+            QTest::qWait(20);
+        }
+        QCOMPARE(window_->game().state().intPaddleDir, 1);
+        QTRY_VERIFY(window_->game().state().intPaddleX > start + 8);
+        QTest::keyRelease(window_.get(), Qt::Key_Right);
+        QCOMPARE(window_->game().state().intPaddleDir, 0);
+    }
+
+    void soundItemFlipsTheFlag() {
+        QAction* sound = item(menuTitled(*window_, QStringLiteral("&Igra")), "&Zvuk");
+        sound->trigger();
+        QVERIFY(!sound->isChecked());
+        QCOMPARE(window_->game().controls().mnuSoundChecked, 0);
+        sound->trigger();
+        QVERIFY(sound->isChecked());
+        QCOMPARE(window_->game().controls().mnuSoundChecked, -1);
+    }
+
+    void closingReleasesBothClocks() {
+        window_->close();
+        QCOMPARE(window_->game().BallTimer(), nullptr);
+        QCOMPARE(window_->game().PaddleTimer(), nullptr);
+        // Keys after the clocks are gone do nothing harmful.
+        QTest::keyClick(window_.get(), Qt::Key_Return);
+    }
+
+    void paintsTheWallAndThePaddle() {
+        auto* field = window_->centralWidget()->findChild<PlayfieldWidget*>();
+        const QImage shot = field->grab().toImage();
+        QCOMPARE(shot.size(), QSize(622, 418));
+        // Inside the border: black above the wall, bricks in rows 0..5, the paddle.
+        QCOMPARE(shot.pixelColor(300, 10), QColor(Qt::black));
+        QCOMPARE(shot.pixelColor(300, 300), QColor(Qt::black));
+        QVERIFY(shot.pixelColor(1 + 15, 1 + 23 + 11) != QColor(Qt::black));
+        QVERIFY(shot.pixelColor(1 + 604, 1 + 138 + 11) != QColor(Qt::black));
+        const QColor paddle = shot.pixelColor(1 + 209 + 17, 1 + 402 + 3);
+        QVERIFY(paddle.red() > paddle.green() + 60);
+    }
+
+  private:
+    static QList<bool> checks(const QMenu* menu) {
+        QList<bool> marks;
+        for (const QAction* action : menu->actions()) marks << action->isChecked();
+        return marks;
+    }
+
+    QTemporaryDir config_;
+    std::unique_ptr<MainWindow> window_;
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"
