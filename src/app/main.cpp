@@ -4,6 +4,9 @@
 #include "ui/main_window.h"
 
 int main(int argc, char* argv[]) {
+    // Whole-number scaling keeps the pixel-art sprites crisp on high-DPI screens.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication app(argc, argv);
     zidolom::MainWindow window(QCoreApplication::applicationDirPath());
     window.adjustSize();
