@@ -1,0 +1,45 @@
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "ui/main_window.h"
+
+using zidolom::MainWindow;
+
+// Without a sound server, and with cue files missing or not sound at all, the
+// game plays on: no dialog, no stop, the ball breaks bricks and is lost as usual.
+class SilentPlayTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() {
+        QVERIFY(dir_.isValid());
+        qputenv("XDG_CONFIG_HOME", dir_.filePath("config").toUtf8());
+        qputenv("PULSE_SERVER", "unix:/nonexistent/pulse/native");
+        for (const char* name : {"3.dat", "4.dat"}) {
+            QFile garbage(dir_.filePath(name));
+            QVERIFY(garbage.open(QIODevice::WriteOnly));
+            garbage.write(QByteArray(4096, '\x5a'));
+        }
+    }
+
+    void aServedBallScoresAndIsLostSilently() {
+        MainWindow window(dir_.path());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTest::keyClick(&window, Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(window.game().state().lngScore > 0, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(window.game().state().intBalls == 4, 20000);
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        for (const QWidget* shown : QApplication::topLevelWidgets()) {
+            QVERIFY(shown == &window || !shown->isVisible());
+        }
+    }
+
+  private:
+    QTemporaryDir dir_;
+};
+
+QTEST_MAIN(SilentPlayTest)
+#include "silent_play_test.moc"
