@@ -1,0 +1,138 @@
+"""The real game binary, started with a fresh settings store on a private X server."""
+
+import os
+import subprocess
+import tempfile
+import time
+
+from frame import Frame
+
+CAPTION = "VORLO Zidolom 1.1"
+SETTINGS_FILE = "MALVINOR VORLO Zidolom.conf"
+
+
+def poll(probe, timeout, interval=0.05, what="the condition"):
+    """Calls probe until it returns something other than None; fails after timeout seconds."""
+    deadline = time.monotonic() + timeout
+    while True:
+        result = probe()
+        if result is not None:
+            return result
+        if time.monotonic() > deadline:
+            raise AssertionError(f"timed out after {timeout} s waiting for {what}")
+        time.sleep(interval)
+
+
+class GameWindow:
+    """Runs zidolom until the test ends; every run gets its own empty config and runtime dirs."""
+
+    def __init__(self, binary, display):
+        self._binary = binary
+        self._display = display
+        self._home = None
+        self._process = None
+        self._log = None
+        self.window_id = None
+
+    def __enter__(self):
+        self._home = tempfile.TemporaryDirectory(prefix="zidolom-e2e-")
+        config = os.path.join(self._home.name, "config")
+        runtime = os.path.join(self._home.name, "runtime")
+        os.mkdir(config)
+        os.mkdir(runtime, 0o700)
+        env = dict(os.environ, DISPLAY=self._display.name, XDG_CONFIG_HOME=config,
+                   XDG_RUNTIME_DIR=runtime, QT_QPA_PLATFORM="xcb")
+        env.pop("WAYLAND_DISPLAY", None)
+        self.settings_path = os.path.join(config, SETTINGS_FILE)
+        self._log = open(os.path.join(self._home.name, "game.log"), "w+b")
+        self._process = subprocess.Popen([self._binary], env=env, stdout=self._log,
+                                         stderr=subprocess.STDOUT)
+        self.window_id = poll(lambda: self.find_window(f"^{CAPTION}$"), 20,
+                              interval=0.2, what="the game window")
+        self.focus()
+        return self
+
+    def __exit__(self, *exc):
+        if self._process.poll() is None:
+            self._process.terminate()
+            try:
+                self._process.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                self._process.kill()
+                self._process.wait()
+        self._log.close()
+        self._home.cleanup()
+
+    def output(self):
+        """What the game printed so far, for failure messages."""
+        self._log.seek(0)
+        return self._log.read().decode(errors="replace")
+
+    def running(self):
+        return self._process.poll() is None
+
+    def find_window(self, name_pattern):
+        """The id of a visible window whose name matches, or None."""
+        found = self._display.run("xdotool", "search", "--onlyvisible", "--name",
+                                  name_pattern, check=False).split()
+        return found[0].decode() if found else None
+
+    def wait_until_closed(self, name_pattern, timeout=10):
+        poll(lambda: True if self.find_window(name_pattern) is None else None, timeout,
+             what=f"the window {name_pattern} to close")
+
+    def window_name(self, window_id):
+        return self._display.run("xdotool", "getwindowname", window_id).decode().rstrip("\n")
+
+    def focus(self, window_id=None):
+        self._display.run("xdotool", "windowfocus", "--sync", window_id or self.window_id)
+
+    def key_down(self, key):
+        self._display.run("xdotool", "keydown", key)
+
+    def key_up(self, key):
+        self._display.run("xdotool", "keyup", key)
+
+    def press(self, key):
+        self._display.run("xdotool", "key", key)
+
+    def type_text(self, text):
+        self._display.run("xdotool", "type", "--delay", "30", text)
+
+    def shot(self):
+        """A screenshot of the game window."""
+        return Frame(self._display.run("import", "-window", self.window_id, "-depth", "8",
+                                       "ppm:-"))
+
+    def settled_shot(self, timeout=10):
+        """A screenshot once the window has stopped changing (painted, nothing moving)."""
+        previous = [self.shot()]
+
+        def unchanged():
+            time.sleep(0.1)
+            current = self.shot()
+            if current.same_as(previous[0]):
+                return current
+            previous[0] = current
+            return None
+
+        return poll(unchanged, timeout, interval=0, what="the window to settle")
+
+    def save_png(self, path):
+        self._display.run("import", "-window", self.window_id, "png:" + path)
+
+    def settings(self):
+        """The settings file's key=value lines under their [group], or None before it exists."""
+        try:
+            with open(self.settings_path, encoding="utf-8") as stored:
+                lines = stored.read().splitlines()
+        except FileNotFoundError:
+            return None
+        values, group = {}, None
+        for line in lines:
+            if line.startswith("[") and line.endswith("]"):
+                group = line[1:-1]
+            elif "=" in line:
+                key, value = line.split("=", 1)
+                values[(group, key)] = value
+        return values

@@ -1,0 +1,74 @@
+"""Holding arrow keys with real key events and watching the paddle on screenshots."""
+
+import time
+
+from frame import paddle_left
+from game_window import poll
+
+# The paddle clock on "Normalno" ticks every 10 ms and each tick steps 4 px.
+PADDLE_PERIOD_S = 0.010
+PADDLE_STEP = 4
+# The first step after a new game moves the picture 2 px more than a plain step.
+FIRST_STEP_EXTRA = 2
+LEFT_PARKED = -5
+RIGHT_PARKED = 587
+
+
+def paddle_on_screen(game):
+    return poll(lambda: paddle_left(game.shot()), 5, what="the paddle on screen")
+
+
+def most_travel(seconds):
+    """The farthest the paddle can get in this time: it cannot outrun its clock."""
+    return PADDLE_STEP * (seconds / PADDLE_PERIOD_S + 2) + FIRST_STEP_EXTRA
+
+
+class Glide:
+    """Where the paddle was seen while a key was held, and where it came to rest.
+
+    Every sighting is (seconds since the key went down, paddle left edge).
+    """
+
+    def __init__(self, start):
+        self.start = start
+        self.held = []
+        self.rest = None
+
+    def sightings(self):
+        return [*self.held, self.rest]
+
+
+def _sample_while_held(game, t0, seconds, interval=0.1):
+    sightings = []
+    while time.monotonic() - t0 < seconds:
+        time.sleep(interval)
+        sightings.append((time.monotonic() - t0, paddle_on_screen(game)))
+    return sightings
+
+
+def wait_for_rest(game, t0, interval=0.15, timeout=5):
+    """The first of two sightings in a row that show the paddle at one place."""
+    seen = [(time.monotonic() - t0, paddle_on_screen(game))]
+
+    def resting():
+        time.sleep(interval)
+        now = (time.monotonic() - t0, paddle_on_screen(game))
+        if now[1] == seen[-1][1]:
+            return seen[-1]
+        seen.append(now)
+        return None
+
+    return poll(resting, timeout, interval=0, what="the paddle to stop")
+
+
+def hold(game, key, seconds):
+    """Holds one key down for about `seconds`, releases it and waits for the paddle to rest."""
+    glide = Glide(paddle_on_screen(game))
+    t0 = time.monotonic()
+    game.key_down(key)
+    try:
+        glide.held = _sample_while_held(game, t0, seconds)
+    finally:
+        game.key_up(key)
+    glide.rest = wait_for_rest(game, t0)
+    return glide
