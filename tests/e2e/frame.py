@@ -12,11 +12,15 @@ FIELD_WIDTH, FIELD_HEIGHT = 620, 416
 
 BALL_SIZE = 6
 PADDLE_TOP, PADDLE_WIDTH = 402, 34
+# Where every new game puts the paddle's left edge.
+START_PADDLE_LEFT = 209
 # The paddle picture's red band: columns 4 to 29 of rows 1 to 3.
 PADDLE_RED_ROWS = (1, 2, 3)
 PADDLE_RED_COLUMNS = (4, 29)
 BRICK_WIDTH, BRICK_HEIGHT = 31, 23
 WALL_TOP, COLUMNS = 23, 20
+FIRST_WALL_ROWS = 6
+FIRST_WALL_BOTTOM = WALL_TOP + FIRST_WALL_ROWS * BRICK_HEIGHT
 
 
 def parse_ppm(data):
@@ -93,20 +97,28 @@ def paddle_left(frame):
     return left
 
 
-def ball_position(frame, top=0, bottom=FIELD_HEIGHT):
-    """Top-left of the ball seen between the rows top and bottom, or None.
+def cyan_pixels(frame):
+    """Every pure-cyan pixel of the drawing area.
 
-    The ball's picture is a cyan disc; no brick of the first wall nor the
-    paddle holds pure cyan. Its leftmost cyan column and topmost cyan row are
-    the ball's own left and top edges.
+    Pure cyan is the ball's colour; no brick of the first wall holds it, nor the paddle.
     """
-    cyan = frame.find_colour(CYAN, top, bottom)
-    if not cyan:
-        return None
+    return frame.find_colour(CYAN, 0, FIELD_HEIGHT)
+
+
+def ball_position(frame):
+    """Top-left of the ball, or None when no whole ball shows.
+
+    The ball's cyan disc touches all four sides of its 6 x 6 square, so the
+    cyan pixels' bounding box is the ball. A screenshot taken while the ball is
+    being moved may show parts of two balls or of none; it counts as no ball.
+    """
+    cyan = cyan_pixels(frame)
     xs = [x for x, _ in cyan]
     ys = [y for _, y in cyan]
-    if max(xs) - min(xs) >= BALL_SIZE or max(ys) - min(ys) >= BALL_SIZE or len(cyan) < 12:
-        raise AssertionError(f"cyan pixels that are not one ball: {sorted(cyan)[:20]}")
+    if len(cyan) < BALL_SIZE * 2:
+        return None
+    if max(xs) - min(xs) != BALL_SIZE - 1 or max(ys) - min(ys) != BALL_SIZE - 1:
+        return None
     return min(xs), min(ys)
 
 

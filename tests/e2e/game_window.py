@@ -40,16 +40,23 @@ class GameWindow:
         runtime = os.path.join(self._home.name, "runtime")
         os.mkdir(config)
         os.mkdir(runtime, 0o700)
+        # No sound server answers: the game has to play silently, not fail.
+        no_sound_server = "unix:" + os.path.join(runtime, "no-pulse-server")
         env = dict(os.environ, DISPLAY=self._display.name, XDG_CONFIG_HOME=config,
-                   XDG_RUNTIME_DIR=runtime, QT_QPA_PLATFORM="xcb")
+                   XDG_RUNTIME_DIR=runtime, QT_QPA_PLATFORM="xcb", PULSE_SERVER=no_sound_server)
         env.pop("WAYLAND_DISPLAY", None)
         self.settings_path = os.path.join(config, SETTINGS_FILE)
         self._log = open(os.path.join(self._home.name, "game.log"), "w+b")
         self._process = subprocess.Popen([self._binary], env=env, stdout=self._log,
                                          stderr=subprocess.STDOUT)
-        self.window_id = poll(lambda: self.find_window(f"^{CAPTION}$"), 20,
-                              interval=0.2, what="the game window")
-        self.focus()
+        try:
+            self.window_id = poll(lambda: self.find_window(f"^{CAPTION}$"), 20,
+                                  interval=0.2, what="the game window")
+            self.focus()
+        except AssertionError as missing:
+            output = self.output()
+            self.__exit__(None, None, None)
+            raise AssertionError(f"{missing}; the game printed:\n{output}") from None
         return self
 
     def __exit__(self, *exc):

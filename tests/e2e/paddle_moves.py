@@ -8,7 +8,8 @@ from game_window import poll
 # The paddle clock on "Normalno" ticks every 10 ms and each tick steps 4 px.
 PADDLE_PERIOD_S = 0.010
 PADDLE_STEP = 4
-# The first step after a new game moves the picture 2 px more than a plain step.
+# After a new game the picture stands at the paddle's own place, 2 px right of
+# where every step leaves it, so the first step left moves it 2 px further.
 FIRST_STEP_EXTRA = 2
 LEFT_PARKED = -5
 RIGHT_PARKED = 587

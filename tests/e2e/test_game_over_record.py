@@ -4,7 +4,7 @@ import re
 import time
 
 import e2e_case
-from frame import ball_position
+from frame import cyan_pixels
 from labels import (BALLS_LABEL_LEFT, SCORE_LABEL_LEFT, label_picture, leading_columns,
                     steady_pictures)
 from paddle_moves import LEFT_PARKED, hold
@@ -39,7 +39,7 @@ class GameOverRecordTest(e2e_case.GameTestCase):
             now = time.monotonic()
             shot = self.game.shot()
             balls_labels.append(label_picture(shot, BALLS_LABEL_LEFT))
-            if ball_position(shot) is not None:
+            if cyan_pixels(shot):
                 ball_flew = True
                 last_seen = now
             elif now - last_seen > BALL_GONE_S and now - last_serve > SERVE_EVERY_S:
@@ -52,7 +52,7 @@ class GameOverRecordTest(e2e_case.GameTestCase):
         self.game.press("Return")
         deadline = time.monotonic() + 1.0
         while time.monotonic() < deadline:
-            self.assertIsNone(ball_position(self.game.shot()), "Enter served after the game ended")
+            self.assertEqual(cyan_pixels(self.game.shot()), [], "Enter served after the game ended")
             time.sleep(0.05)
 
     def test_last_lost_ball_asks_for_a_name_and_keeps_the_record(self):

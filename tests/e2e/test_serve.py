@@ -1,19 +1,18 @@
 """Enter serves the ball from just above the paddle, and it flies up towards the wall."""
 
 import e2e_case
-from frame import BALL_SIZE, PADDLE_TOP, PADDLE_WIDTH, ball_position
+from frame import (BALL_SIZE, FIRST_WALL_BOTTOM, PADDLE_TOP, PADDLE_WIDTH, START_PADDLE_LEFT,
+                   ball_position, cyan_pixels)
 from game_window import poll
 from paddle_moves import hold
 
-START_PADDLE_LEFT = 209
 # After a paddle step the picture stands 2 px left of the paddle's own place.
 PICTURE_LAG = 2
 # The ball waits centred over the paddle, its bottom 2 px above the paddle's top.
 SERVE_Y = PADDLE_TOP - BALL_SIZE - 2
-# A serve steps 3 or 4 px up per tick and 1 or 2 px sideways.
-MOST_SIDEWAYS_PER_UP = 2 / 3
-WALL_BOTTOM = 161
-HALF_WAY_UP = (SERVE_Y + WALL_BOTTOM) // 2
+# A serve steps 1 or 2 px sideways and 4 or 3 px up per tick.
+SERVE_STEPS = ((1, -4), (-1, -4), (2, -3), (-2, -3))
+HALF_WAY_UP = (SERVE_Y + FIRST_WALL_BOTTOM) // 2
 
 
 def serve_x(paddle_place):
@@ -24,7 +23,7 @@ class ServeTest(e2e_case.GameTestCase):
 
     def serve_and_watch_the_rise(self):
         """Presses Enter and collects ball sightings until it is half way up to the wall."""
-        self.assertIsNone(ball_position(self.game.shot()), "the ball shows before the serve")
+        self.assertEqual(cyan_pixels(self.game.shot()), [], "the ball shows before the serve")
         self.game.press("Return")
         sightings = []
 
@@ -38,10 +37,15 @@ class ServeTest(e2e_case.GameTestCase):
         return poll(half_way_up, 5, interval=0, what="the served ball to rise half way")
 
     def assertRisesFrom(self, sightings, start_x):
-        for x, y in sightings:
-            self.assertLessEqual(y, SERVE_Y, f"the ball at {x, y} is below its serve place")
-            self.assertLessEqual(abs(x - start_x), (SERVE_Y - y) * MOST_SIDEWAYS_PER_UP + 1,
-                                 f"the ball at {x, y} did not come up from x {start_x}")
+        """Every sighting lies a whole number of serve steps up the line from the serve place."""
+        def on_line(step):
+            dx, dy = step
+            ticks = [(SERVE_Y - y) / -dy for _, y in sightings]
+            return all(t.is_integer() and t >= 0 and x == start_x + dx * t
+                       for t, (x, _) in zip(ticks, sightings))
+
+        self.assertTrue(any(on_line(step) for step in SERVE_STEPS),
+                        f"not a straight serve from {start_x, SERVE_Y}: {sightings}")
         heights = [y for _, y in sightings]
         self.assertEqual(heights, sorted(heights, reverse=True), f"not rising: {sightings}")
 

@@ -3,14 +3,11 @@
 import os
 
 import e2e_case
-from frame import (BLACK, BRICK_HEIGHT, CLIENT_WIDTH, COLUMNS, FIELD_BOX_HEIGHT, FIELD_BOX_LEFT,
-                   FIELD_BOX_TOP, FIELD_BOX_WIDTH, FIELD_HEIGHT, FIELD_WIDTH, PADDLE_TOP,
-                   PADDLE_WIDTH, WALL_TOP, ball_position, brick_cell, paddle_left)
+from frame import (BLACK, CLIENT_WIDTH, COLUMNS, FIELD_BOX_HEIGHT, FIELD_BOX_LEFT, FIELD_BOX_TOP,
+                   FIELD_BOX_WIDTH, FIELD_HEIGHT, FIELD_WIDTH, FIRST_WALL_BOTTOM,
+                   FIRST_WALL_ROWS, PADDLE_TOP, PADDLE_WIDTH, START_PADDLE_LEFT, WALL_TOP,
+                   brick_cell, cyan_pixels, paddle_left)
 from game_window import CAPTION
-
-WALL_ROWS = 6
-WALL_BOTTOM = WALL_TOP + WALL_ROWS * BRICK_HEIGHT
-START_PADDLE_LEFT = 209
 
 
 class StartWindowTest(e2e_case.SharedGameTestCase):
@@ -45,7 +42,7 @@ class StartWindowTest(e2e_case.SharedGameTestCase):
 
     def test_playfield_is_black_where_no_brick_stands(self):
         black_row = bytes(FIELD_WIDTH * 3)
-        for y in [*range(WALL_TOP), *range(WALL_BOTTOM, PADDLE_TOP),
+        for y in [*range(WALL_TOP), *range(FIRST_WALL_BOTTOM, PADDLE_TOP),
                   *range(PADDLE_TOP + 6, FIELD_HEIGHT)]:
             self.assertEqual(self.frame.field_row(y), black_row, f"row {y} is not black")
         paddle = range(START_PADDLE_LEFT, START_PADDLE_LEFT + PADDLE_WIDTH)
@@ -55,7 +52,7 @@ class StartWindowTest(e2e_case.SharedGameTestCase):
             self.assertEqual(beside, [], f"row {y} has stray pixels beside the paddle")
 
     def test_first_wall_has_six_rows_of_bricks(self):
-        for row in range(WALL_ROWS):
+        for row in range(FIRST_WALL_ROWS):
             for column in range(COLUMNS):
                 cell = brick_cell(self.frame, row, column)
                 lit = sum(1 for colour in cell if colour != BLACK)
@@ -65,7 +62,7 @@ class StartWindowTest(e2e_case.SharedGameTestCase):
 
     def test_paddle_at_start_and_no_ball(self):
         self.assertEqual(paddle_left(self.frame), START_PADDLE_LEFT)
-        self.assertIsNone(ball_position(self.frame))
+        self.assertEqual(cyan_pixels(self.frame), [])
 
 
 if __name__ == "__main__":
