@@ -42,7 +42,7 @@ QtCuePlayer::QtCuePlayer(const std::vector<std::string>& paths, QObject* parent)
 
 void QtCuePlayer::PlayCue(const std::string& path) {
     Cue& cue = cueFor(path);
-    // Like the original system call: a new cue silences the one still playing.
+    // A new cue cuts off the one still playing: of two events only the later is heard.
     if (sounding_ != nullptr) {
         sounding_->sink->stop();
         sounding_ = nullptr;
