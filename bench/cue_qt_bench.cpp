@@ -57,6 +57,18 @@ void playOne(benchmark::State& state, const char* name) {
     }
 }
 
+// Only the call itself, as the ball tick sees it; the event loop runs untimed.
+void BM_PlayCueCallOnly(benchmark::State& state) {
+    const std::string path = cuePath("2.dat");
+    zidolom::QtCuePlayer player({path});
+    for (auto _ : state) {
+        player.PlayCue(path);
+        state.PauseTiming();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+
 void BM_PlayCueMissingFile(benchmark::State& state) {
     playOne(state, "missing.dat");
 }
@@ -70,6 +82,7 @@ void BM_PlayCueWave(benchmark::State& state) {
 BENCHMARK(BM_PlayCueMissingFile);
 BENCHMARK(BM_PlayCueGarbageFile);
 BENCHMARK(BM_PlayCueWave)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlayCueCallOnly)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
