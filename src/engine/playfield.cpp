@@ -48,9 +48,9 @@ void Playfield::EraseBall(int32_t x, int32_t y) {
 
 void Playfield::movePaddleElement(int left, int top) {
     if (left == paddle_.left && top == paddle_.top) return;
-    const Rect left_area{paddle_.left, paddle_.top, paddleSprite_.width, paddleSprite_.height};
+    const Rect leftArea{paddle_.left, paddle_.top, paddleSprite_.width, paddleSprite_.height};
     paddle_ = {left, top};
-    repaint(left_area);
+    repaint(leftArea);
     repaintPaddle();
 }
 

@@ -68,7 +68,6 @@ class Playfield {
     const Element& picBall() const { return ball_; }
     const Element& picPaddle() const { return paddle_; }
     const BrickSlot& brick(int slot) const { return slots_[static_cast<size_t>(slot)]; }
-    const Sprite& paddleSprite() const { return paddleSprite_; }
 
     int width() const { return width_; }
     int height() const { return height_; }
