@@ -107,20 +107,19 @@ void Playfield::stampSprite(const Sprite& sprite, int x, int y) {
 }
 
 void Playfield::stampBlack(int x, int y, int width, int height) {
-    const Rect area = clipped({x, y, width, height});
-    for (int row = area.top; row < area.top + area.height; ++row) {
-        std::fill_n(stamps_.data() + static_cast<size_t>(row) * width_ + area.left, area.width,
-                    kBlack);
-    }
-    if (area.width > 0 && area.height > 0) view_.playfieldChanged(area);
+    fill({x, y, width, height}, kBlack);
 }
 
 // A repaint shows the background and bricks again: the stamps there are lost.
 void Playfield::repaint(Rect area) {
+    fill(area, kNoStamp);
+}
+
+void Playfield::fill(Rect area, uint32_t stamp) {
     area = clipped(area);
     for (int row = area.top; row < area.top + area.height; ++row) {
         std::fill_n(stamps_.data() + static_cast<size_t>(row) * width_ + area.left, area.width,
-                    kNoStamp);
+                    stamp);
     }
     if (area.width > 0 && area.height > 0) view_.playfieldChanged(area);
 }

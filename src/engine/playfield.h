@@ -80,6 +80,7 @@ class Playfield {
     void stampSprite(const Sprite& sprite, int x, int y);
     void stampBlack(int x, int y, int width, int height);
     void repaint(Rect area);
+    void fill(Rect area, uint32_t stamp);
     void repaintCell(const BrickSlot& slot);
 
     View& view_;

@@ -13,8 +13,7 @@ QImage resourceImage(const char* name) {
         .convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
-}  // namespace
-
+// An opaque image as the engine's pixel sprite.
 Sprite spriteFromImage(const QImage& image) {
     const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
     Sprite sprite{argb.width(), argb.height(), {}};
@@ -25,6 +24,8 @@ Sprite spriteFromImage(const QImage& image) {
     }
     return sprite;
 }
+
+}  // namespace
 
 LoadedPictures loadShippedPictures() {
     LoadedPictures pictures;

@@ -20,7 +20,4 @@ struct LoadedPictures {
 // Pictures of the shipped sizes, from the embedded resources.
 LoadedPictures loadShippedPictures();
 
-// An opaque image as the engine's pixel sprite.
-Sprite spriteFromImage(const QImage& image);
-
 }  // namespace zidolom
