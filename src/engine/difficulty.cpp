@@ -15,8 +15,11 @@ void Game::SelectLevel(int16_t index) {
 }
 
 void Game::mnuLevel_Click(int16_t index) {
-    // The menu has three items only; anything else is no click at all.
-    if (controls_.mnuLevelMainEnabled && index >= 0 && index <= 2) SelectLevel(index);
+    // The menu has three items only; anything else is no click at all. A
+    // closing game keeps its level.
+    if (controls_.mnuLevelMainEnabled && index >= 0 && index <= 2 && PaddleTimer_ != nullptr) {
+        SelectLevel(index);
+    }
 }
 
 void Game::ReleaseClocks() {

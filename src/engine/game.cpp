@@ -74,7 +74,8 @@ void Game::Form_KeyUp(int16_t keyCode) {
 }
 
 void Game::mnuNewGame_Click() {
-    NewGame();
+    // Once the clocks are released the game is closing: no new game starts.
+    if (PaddleTimer_ != nullptr) NewGame();
 }
 
 void Game::mnuSound_Click() {

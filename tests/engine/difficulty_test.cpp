@@ -65,6 +65,9 @@ TEST_F(Difficulty, AnIndexOutsideTheMenuIsNoClick) {
 }
 
 TEST_F(Difficulty, ReleasedClocksMakeLaterInputHarmless) {
+    game.Form_KeyDown(39);
+    game.PaddleTimer_Timer();
+    const GameState before = st();
     game.ReleaseClocks();
     EXPECT_TRUE(fakes.ballClock.released());
     EXPECT_TRUE(fakes.paddleClock.released());
@@ -74,7 +77,11 @@ TEST_F(Difficulty, ReleasedClocksMakeLaterInputHarmless) {
     game.mnuLevel_Click(2);
     game.mnuNewGame_Click();
     EXPECT_EQ(fakes.random.drawn(), 0);
-    EXPECT_EQ(st().intLevel, 2);
+    EXPECT_EQ(st().intLevel, 1);
+    EXPECT_EQ(st().intPaddleX, before.intPaddleX);
+    EXPECT_EQ(st().intBalls, before.intBalls);
+    EXPECT_EQ(game.controls().lblScore, "Normalno: 0");
+    EXPECT_TRUE(game.controls().mnuLevelChecked[1]);
     EXPECT_FALSE(fakes.ballClock.isRunning());
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/closing_path.h"
 #include "engine/playfield.h"
 #include "json_writer.h"
 #include "script_words.h"
@@ -71,6 +72,7 @@ void Simulator::run(const std::string& line, std::string& out) {
         return prompt_.cancel();
     }
     if (command == "settings") return settings(out);
+    if (command == "close") return close(words, out);
     game();
     if (command == "set") return set(words);
     if (command == "element") return element(words);
@@ -250,6 +252,29 @@ void Simulator::state(std::string& out) {
     messagesReported_ = shown.size();
     json.endArray();
     json.endObject();
+    out += json.text() + "\n";
+}
+
+// The closing show's path from a floor line and a starting top, in twips.
+void Simulator::close(const Words& words, std::string& out) {
+    expectWords(words, 3, 3);
+    constexpr long long kReach = 1000000;
+    const auto floor = static_cast<int32_t>(parseNumber(words[1], -kReach, kReach));
+    const long long top = parseNumber(words[2], -kReach, kReach);
+    const ClosingTally tally = TallyClosingPath(floor, top);
+    JsonWriter json;
+    json.beginObject()
+        .key("down")
+        .number(tally.down)
+        .key("up")
+        .number(tally.up)
+        .key("drift")
+        .number(tally.drift)
+        .key("finalMoves")
+        .number(tally.finalMoves)
+        .key("finalTop")
+        .number(tally.finalTop)
+        .endObject();
     out += json.text() + "\n";
 }
 

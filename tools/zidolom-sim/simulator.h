@@ -41,6 +41,7 @@ class Simulator {
     void tick(const Words& words);
     void menu(const Words& words);
     void settings(std::string& out);
+    void close(const Words& words, std::string& out);
     Game& game();
 
     MemoryStore store_;
