@@ -8,7 +8,9 @@ packages=(
     qt6-base-dev qt6-multimedia-dev libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev clang-format
     # Real windows and sound for the end-to-end and cue tests.
-    xvfb xauth xdotool imagemagick x11-utils
+    xvfb xauth xdotool imagemagick x11-utils openbox
+    # The game under a Wayland compositor, headless.
+    weston qt6-wayland
     pulseaudio pulseaudio-utils sox libpulse0
 )
 

@@ -5,6 +5,7 @@ namespace zidolom::texts {
 
 inline constexpr const char* kCaption = "VORLO Zidolom 1.1";
 inline constexpr const char* kGameMenu = "&Igra";
+inline constexpr const char* kAbout = "&Autor";
 inline constexpr const char* kHighScore = "&Rekord";
 inline constexpr const char* kNewGame = "&Nova-Igra";
 inline constexpr const char* kSound = "&Zvuk";
@@ -15,5 +16,12 @@ inline constexpr const char* kLevels[] = {"&Lako", "&Normalno", "&Teško"};
 inline constexpr const char* kKeysTitle = "Tipke";
 // Lines end in a lone carriage return, as the keys box has always shown them.
 inline constexpr const char* kKeysHelp = "[ENTER] Start\r<-- Lijeva strelica\rDesna strelica -->";
+
+// The About box's notices; the maker's addresses come from the build.
+inline constexpr const char* kCopyright = "Autorska prava © 2026 tim igre Zidolom";
+inline constexpr const char* kDistribute = "Igra je besplatna: slobodno je dijelite.";
+inline constexpr const char* kAboutInfo =
+    "Za ostale igre, novije verzije i informacije skoknite na:";
+inline constexpr const char* kAboutComments = "Pitanja ili komentare šaljite na:";
 
 }  // namespace zidolom::texts

@@ -5,7 +5,11 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
+#include <cstdio>
+#include <cstdlib>
 
+#include "ui/about_dialog.h"
+#include "ui/closing_show.h"
 #include "ui/game_texts.h"
 #include "ui/key_map.h"
 #include "ui/playfield_widget.h"
@@ -27,6 +31,12 @@ std::vector<std::string> cuePaths(const QString& directory) {
     return paths;
 }
 
+// Records are written as they are made, so nothing is left to save.
+void endProgramAtOnce() {
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
 }  // namespace
 
 MainWindow::MainWindow(const QString& cueDirectory, QWidget* parent)
@@ -34,9 +44,12 @@ MainWindow::MainWindow(const QString& cueDirectory, QWidget* parent)
       cues_(cuePaths(cueDirectory)),
       game_(
           {ballClock_, paddleClock_, cues_, random_, records_, *this, cueDirectory.toStdString()}),
-      pictures_(loadShippedPictures()) {
+      pictures_(loadShippedPictures()),
+      programEnd_(endProgramAtOnce) {
     setWindowTitle(QString::fromUtf8(texts::kCaption));
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/icon32.png")));
+    QIcon icon(QStringLiteral(":/pictures/icon16.png"));
+    icon.addFile(QStringLiteral(":/pictures/icon32.png"));
+    setWindowIcon(icon);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -61,6 +74,8 @@ MainWindow::~MainWindow() {
 
 void MainWindow::buildMenus() {
     QMenu* mnuGame = menuBar()->addMenu(QString::fromUtf8(texts::kGameMenu));
+    mnuGame->addAction(QString::fromUtf8(texts::kAbout), this,
+                       [this] { ShowAboutForm(this, windowTitle()); });
     mnuGame->addAction(QString::fromUtf8(texts::kHighScore), this,
                        [this] { records_.ShowHighScores(game_.state()); });
     mnuGame->addAction(QString::fromUtf8(texts::kNewGame), QKeySequence(Qt::Key_F5), this,
@@ -122,9 +137,15 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
+// Every way out plays the closing show and ends the program; the window is
+// never simply closed. A second request during the show changes nothing.
 void MainWindow::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    if (closing_) return;
+    closing_ = true;
     game_.ReleaseClocks();
-    event->accept();
+    PlayClosingShow(*this, game_.state().rctTaskbar);
+    programEnd_();
 }
 
 }  // namespace zidolom

@@ -2,6 +2,8 @@
 
 #include <QMainWindow>
 #include <array>
+#include <functional>
+#include <utility>
 
 #include "engine/game.h"
 #include "platform/pictures.h"
@@ -36,6 +38,10 @@ class MainWindow : public QMainWindow, public View {
 
     const Game& game() const { return game_; }
 
+    // What ends the program once the closing show is over; by default the
+    // process ends at once with status 0.
+    void setProgramEnd(std::function<void()> end) { programEnd_ = std::move(end); }
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -63,6 +69,8 @@ class MainWindow : public QMainWindow, public View {
     QAction* mnuSound_ = nullptr;
     QMenu* mnuLevelMain_ = nullptr;
     std::array<QAction*, 3> mnuLevel_{};
+    bool closing_ = false;
+    std::function<void()> programEnd_;
 };
 
 }  // namespace zidolom

@@ -35,6 +35,11 @@ class SharedGameTestCase(unittest.TestCase):
         cls.display, cls.game = cls.enterClassContext(game_session())
 
 
+def binary():
+    """The game binary under test."""
+    return _binary
+
+
 def main():
     """Runs the tests of the calling script; the game binary is its one argument."""
     global _binary

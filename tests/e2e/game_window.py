@@ -78,6 +78,13 @@ class GameWindow:
     def running(self):
         return self._process.poll() is None
 
+    def exit_status(self, timeout):
+        """The game's exit status once it has ended by itself, or None after timeout seconds."""
+        try:
+            return self._process.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            return None
+
     def find_window(self, name_pattern):
         """The id of a visible window whose name matches, or None."""
         found = self._display.run("xdotool", "search", "--onlyvisible", "--name",
@@ -124,6 +131,10 @@ class GameWindow:
             return None
 
         return poll(unchanged, timeout, interval=0, what="the window to settle")
+
+    def save_root_png(self, path):
+        """A screenshot of the whole screen."""
+        self._display.run("import", "-window", "root", "png:" + path)
 
     def save_png(self, path):
         self._display.run("import", "-window", self.window_id, "png:" + path)

@@ -4,6 +4,7 @@ import ctypes
 import ctypes.util
 import os
 import subprocess
+import time
 
 # Key repeat starts early and runs fast, so a held arrow key sends many repeats
 # in the half second a test holds it.
@@ -24,11 +25,18 @@ class _KeyboardState(ctypes.Structure):
 
 
 class XDisplay:
-    """Starts Xvfb on the first free display number and stops it again."""
+    """Starts Xvfb on the first free display number and stops it again.
 
-    def __init__(self):
+    With window_manager, openbox runs on it too, so windows get frames, a close
+    key (Alt+F4) and the window manager's close request.
+    """
+
+    def __init__(self, window_manager=False):
         self.name = None
         self._server = None
+        self._window_manager = None
+        self._wants_window_manager = window_manager
+        self._clients = []
 
     def __enter__(self):
         read_end, write_end = os.pipe()
@@ -44,11 +52,31 @@ class XDisplay:
             self._server.kill()
             raise RuntimeError("Xvfb did not start")
         self.name = ":" + number
+        if self._wants_window_manager:
+            self._start_window_manager()
         return self
 
     def __exit__(self, *exc):
+        for client in self._clients:
+            client.wait(timeout=10)
+        if self._window_manager is not None:
+            self._window_manager.terminate()
+            self._window_manager.wait(timeout=10)
         self._server.terminate()
         self._server.wait(timeout=10)
+
+    def _start_window_manager(self):
+        env = dict(os.environ, DISPLAY=self.name)
+        self._window_manager = subprocess.Popen(
+            ["openbox", "--sm-disable"], env=env, stdout=subprocess.DEVNULL,
+            stderr=subprocess.DEVNULL)
+        deadline = time.monotonic() + 10
+        # openbox names its supporting window once it manages the screen.
+        while b"_NET_SUPPORTING_WM_CHECK(WINDOW)" not in self.run(
+                "xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False):
+            if time.monotonic() > deadline:
+                raise RuntimeError("openbox did not start")
+            time.sleep(0.05)
 
     def run(self, *args, check=True):
         """Runs an X client (xdotool, import) on this display; returns its stdout."""
@@ -57,6 +85,12 @@ class XDisplay:
         if check and done.returncode != 0:
             raise RuntimeError(f"{args[0]} failed: {done.stderr.decode(errors='replace')}")
         return done.stdout
+
+    def start(self, *args):
+        """Starts an X client on this display and lets it run on its own."""
+        client = subprocess.Popen(args, env=dict(os.environ, DISPLAY=self.name),
+                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self._clients.append(client)
 
     def key_repeats(self, keysym_name):
         """True when the server repeats the given key while it is held."""

@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -8,6 +9,7 @@
 #include "ui/main_window.h"
 #include "ui/playfield_widget.h"
 
+using zidolom::GameState;
 using zidolom::MainWindow;
 using zidolom::PlayfieldWidget;
 
@@ -62,7 +64,7 @@ class MainWindowTest : public QObject {
 
     void hasItsCaptionSizeAndLayout() {
         QCOMPARE(window_->windowTitle(), QStringLiteral("VORLO Zidolom 1.1"));
-        QVERIFY(!window_->windowIcon().isNull());
+        QCOMPARE(window_->windowIcon().availableSizes(), (QList<QSize>{{16, 16}, {32, 32}}));
         QVERIFY(!(window_->windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(window_->windowFlags() & Qt::WindowMinimizeButtonHint);
         QWidget* client = window_->centralWidget();
@@ -80,7 +82,10 @@ class MainWindowTest : public QObject {
         const QMenu* game = menuTitled(*window_, QStringLiteral("&Igra"));
         QVERIFY(game);
         QCOMPARE(itemTexts(game),
-                 (QStringList{"&Rekord", "&Nova-Igra", "&Zvuk", "&Tipke", "I&zlaz"}));
+                 (QStringList{"&Autor", "&Rekord", "&Nova-Igra", "&Zvuk", "&Tipke", "I&zlaz"}));
+        for (const QAction* action : game->actions()) {
+            QVERIFY(!action->isSeparator() && action->isEnabled());
+        }
         QCOMPARE(item(game, "&Nova-Igra")->shortcut(), QKeySequence(Qt::Key_F5));
         QVERIFY(item(game, "&Zvuk")->isChecked());
         const QMenu* level = menuTitled(*window_, QStringLiteral("&Težina"));
@@ -134,12 +139,47 @@ class MainWindowTest : public QObject {
         QCOMPARE(window_->game().controls().mnuSoundChecked, -1);
     }
 
-    void closingReleasesBothClocks() {
-        window_->close();
+    // The exit item and the close box both play the show and end the program,
+    // and the window is never simply closed.
+    void everyCloseRequestPlaysTheShowThenEndsTheProgram_data() {
+        QTest::addColumn<bool>("fromMenu");
+        QTest::newRow("exit item") << true;
+        QTest::newRow("close box") << false;
+    }
+
+    void everyCloseRequestPlaysTheShowThenEndsTheProgram() {
+        QFETCH(bool, fromMenu);
+        int ends = 0;
+        window_->setProgramEnd([this, &ends] {
+            ++ends;
+            // A second request at the end of the show changes nothing.
+            window_->close();
+        });
+        QTest::keyClick(window_.get(), Qt::Key_Return);
+        QVERIFY(window_->game().BallTimer()->running() == -1);
+        const GameState before = window_->game().state();
+        if (fromMenu) {
+            item(menuTitled(*window_, QStringLiteral("&Igra")), "I&zlaz")->trigger();
+        } else {
+            window_->close();
+        }
+        QCOMPARE(ends, 1);
+        QVERIFY(window_->isVisible());
         QCOMPARE(window_->game().BallTimer(), nullptr);
         QCOMPARE(window_->game().PaddleTimer(), nullptr);
-        // Keys after the clocks are gone do nothing harmful.
+        // No taskbar on this screen: the window lands on the screen's bottom
+        // edge and falls 15000 twips (1000 pixels) below it.
+        const int screenBottom = window_->screen()->geometry().bottom() + 1;
+        QCOMPARE(window_->game().state().rctTaskbar.top, 0);
+        QVERIFY2(window_->y() >= screenBottom + 1000, qPrintable(QString::number(window_->y())));
+        QCOMPARE(window_->width(), 267);
+        // Nothing that needs the released clocks happens afterwards.
+        QTest::keyClick(window_.get(), Qt::Key_F5);
+        item(menuTitled(*window_, QStringLiteral("&Težina")), "&Lako")->trigger();
         QTest::keyClick(window_.get(), Qt::Key_Return);
+        QCOMPARE(window_->game().state().intLevel, before.intLevel);
+        QCOMPARE(window_->game().state().intBalls, before.intBalls);
+        QCOMPARE(window_->game().state().intBallX, before.intBallX);
     }
 
     void paintsTheWallAndThePaddle() {

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QRect>
+
+#include "engine/game_state.h"
+
+namespace zidolom {
+
+// The taskbar's screen rectangle when one sits along the bottom of a screen:
+// the strip below the available area, when the available area is the screen
+// cut short at the bottom and nothing else. Otherwise all zero, which lands
+// the closing window on the screen's bottom edge.
+TaskbarRect taskbarBelow(const QRect& screen, const QRect& available);
+
+}  // namespace zidolom

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QLabel>
+
+namespace zidolom {
+
+// A label that behaves as a link: blue and underlined, red while any mouse
+// button is held on it, and clicked by a left press and release on it.
+class LinkLabel : public QLabel {
+    Q_OBJECT
+
+  public:
+    explicit LinkLabel(QWidget* parent = nullptr);
+
+  signals:
+    void clicked();
+
+  protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    void setTextColour(const QColor& colour);
+
+    bool leftHeld_ = false;
+};
+
+}  // namespace zidolom

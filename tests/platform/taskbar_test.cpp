@@ -1,0 +1,45 @@
+#include "platform/taskbar.h"
+
+#include <QTest>
+
+using zidolom::taskbarBelow;
+using zidolom::TaskbarRect;
+
+class TaskbarTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void onlyAStripCutFromTheBottomIsATaskbar_data() {
+        QTest::addColumn<QRect>("screen");
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<int>("top");
+        const QRect screen(0, 0, 1024, 768);
+        QTest::newRow("along the bottom") << screen << QRect(0, 0, 1024, 740) << 740;
+        QTest::newRow("second screen below")
+            << QRect(0, 768, 800, 600) << QRect(0, 768, 800, 560) << 1328;
+        QTest::newRow("none") << screen << screen << 0;
+        QTest::newRow("along the top") << screen << QRect(0, 28, 1024, 740) << 0;
+        QTest::newRow("along the left") << screen << QRect(40, 0, 984, 768) << 0;
+        QTest::newRow("along the right") << screen << QRect(0, 0, 984, 768) << 0;
+        QTest::newRow("bottom and left") << screen << QRect(40, 0, 984, 740) << 0;
+        QTest::newRow("top and bottom") << screen << QRect(0, 28, 1024, 712) << 0;
+    }
+
+    void onlyAStripCutFromTheBottomIsATaskbar() {
+        QFETCH(QRect, screen);
+        QFETCH(QRect, available);
+        QFETCH(int, top);
+        const TaskbarRect found = taskbarBelow(screen, available);
+        QCOMPARE(found.top, top);
+        if (top != 0) {
+            QCOMPARE(found.left, screen.left());
+            QCOMPARE(found.right, screen.right() + 1);
+            QCOMPARE(found.bottom, screen.bottom() + 1);
+        } else {
+            QCOMPARE(found.left + found.right + found.bottom, 0);
+        }
+    }
+};
+
+QTEST_MAIN(TaskbarTest)
+#include "taskbar_test.moc"
