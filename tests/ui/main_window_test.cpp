@@ -83,9 +83,14 @@ class MainWindowTest : public QObject {
         QVERIFY(game);
         QCOMPARE(itemTexts(game),
                  (QStringList{"&Autor", "&Rekord", "&Nova-Igra", "&Zvuk", "&Tipke", "I&zlaz"}));
+        QList<QKeySequence> accessKeys;
         for (const QAction* action : game->actions()) {
             QVERIFY(!action->isSeparator() && action->isEnabled());
+            accessKeys << QKeySequence::mnemonic(action->text());
         }
+        QCOMPARE(accessKeys, (QList<QKeySequence>{QKeySequence("Alt+A"), QKeySequence("Alt+R"),
+                                                  QKeySequence("Alt+N"), QKeySequence("Alt+Z"),
+                                                  QKeySequence("Alt+T"), QKeySequence("Alt+Z")}));
         QCOMPARE(item(game, "&Nova-Igra")->shortcut(), QKeySequence(Qt::Key_F5));
         QVERIFY(item(game, "&Zvuk")->isChecked());
         const QMenu* level = menuTitled(*window_, QStringLiteral("&Težina"));
@@ -143,12 +148,15 @@ class MainWindowTest : public QObject {
     // and the window is never simply closed.
     void everyCloseRequestPlaysTheShowThenEndsTheProgram_data() {
         QTest::addColumn<bool>("fromMenu");
-        QTest::newRow("exit item") << true;
-        QTest::newRow("close box") << false;
+        QTest::addColumn<bool>("minimised");
+        QTest::newRow("exit item") << true << false;
+        QTest::newRow("close box") << false << false;
+        QTest::newRow("minimised, close box") << false << true;
     }
 
     void everyCloseRequestPlaysTheShowThenEndsTheProgram() {
         QFETCH(bool, fromMenu);
+        QFETCH(bool, minimised);
         int ends = 0;
         window_->setProgramEnd([this, &ends] {
             ++ends;
@@ -158,6 +166,7 @@ class MainWindowTest : public QObject {
         QTest::keyClick(window_.get(), Qt::Key_Return);
         QVERIFY(window_->game().BallTimer()->running() == -1);
         const GameState before = window_->game().state();
+        if (minimised) window_->setWindowState(Qt::WindowMinimized);
         if (fromMenu) {
             item(menuTitled(*window_, QStringLiteral("&Igra")), "I&zlaz")->trigger();
         } else {
@@ -165,6 +174,7 @@ class MainWindowTest : public QObject {
         }
         QCOMPARE(ends, 1);
         QVERIFY(window_->isVisible());
+        QCOMPARE(window_->windowState(), Qt::WindowNoState);
         QCOMPARE(window_->game().BallTimer(), nullptr);
         QCOMPARE(window_->game().PaddleTimer(), nullptr);
         // No taskbar on this screen: the window lands on the screen's bottom
