@@ -63,7 +63,8 @@ void Simulator::run(const std::string& line, std::string& out) {
         if (rest.empty() || space == 0) throw ScriptError("'store' takes a key and a value");
         const std::string key = rest.substr(0, space);
         const std::string value = space == std::string::npos ? "" : rest.substr(space + 1);
-        return store_.SaveSetting(HighScores::kApplication, HighScores::kSection, key, value);
+        store_.SaveSetting(HighScores::kApplication, HighScores::kSection, key, value);
+        return;
     }
     if (command == "answer") return prompt_.answer(restAfterCommand(line));
     if (command == "answer-cancel") {
