@@ -6,6 +6,7 @@
 #include <QLayout>
 #include <QMenuBar>
 
+#include "engine/key_codes.h"
 #include "ui/game_texts.h"
 #include "ui/key_map.h"
 #include "ui/playfield_widget.h"
@@ -113,6 +114,11 @@ void MainWindow::controlsChanged() {
 
 // Key preview: the window hears every key first, whichever widget has the focus.
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == this &&
+        (event->type() == QEvent::WindowDeactivate || event->type() == QEvent::WindowBlocked)) {
+        releaseHeldKeys();
+        return false;
+    }
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
     QWidget* first = QApplication::focusWidget();
     if (first == nullptr) first = QApplication::activeWindow();
@@ -120,6 +126,14 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     const std::optional<GameKey> key = toGameKey(*static_cast<QKeyEvent*>(event));
     if (key) key->down ? game_.Form_KeyDown(key->code) : game_.Form_KeyUp(key->code);
     return false;
+}
+
+// A key let go while a box is open over the window, or while another program
+// has the focus, never reaches the game: the held direction ends here instead,
+// as if its key had been released.
+void MainWindow::releaseHeldKeys() {
+    game_.Form_KeyUp(kKeyLeft);
+    game_.Form_KeyUp(kKeyRight);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
