@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QMenu>
 #include <QMenuBar>
 
 #include "engine/key_codes.h"
@@ -26,6 +27,15 @@ std::vector<std::string> cuePaths(const QString& directory) {
         paths.push_back((directory + QLatin1Char('/') + QLatin1String(name)).toStdString());
     }
     return paths;
+}
+
+// Whether keys stop reaching the window: a box blocks it, another program
+// takes the focus, or a menu opens over it.
+bool keysGoElsewhere(const QWidget* window, QObject* watched, const QEvent* event) {
+    if (watched == window) {
+        return event->type() == QEvent::WindowDeactivate || event->type() == QEvent::WindowBlocked;
+    }
+    return event->type() == QEvent::Show && qobject_cast<QMenu*>(watched) != nullptr;
 }
 
 }  // namespace
@@ -114,8 +124,7 @@ void MainWindow::controlsChanged() {
 
 // Key preview: the window hears every key first, whichever widget has the focus.
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == this &&
-        (event->type() == QEvent::WindowDeactivate || event->type() == QEvent::WindowBlocked)) {
+    if (keysGoElsewhere(this, watched, event)) {
         releaseHeldKeys();
         return false;
     }
@@ -128,9 +137,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-// A key let go while a box is open over the window, or while another program
-// has the focus, never reaches the game: the held direction ends here instead,
-// as if its key had been released.
+// A key let go while the window does not hear it never reaches the game: the
+// held direction ends when the keys go elsewhere, as if its key had been released.
 void MainWindow::releaseHeldKeys() {
     game_.Form_KeyUp(kKeyLeft);
     game_.Form_KeyUp(kKeyRight);

@@ -168,6 +168,18 @@ class MainWindowTest : public QObject {
         QTest::keyRelease(window_.get(), Qt::Key_Left);
     }
 
+    // An open menu takes the keys as well: Right, held into the game menu,
+    // would be let go there.
+    void arrowHeldIntoAnOpenMenuStopsThePaddle() {
+        QTest::keyPress(window_.get(), Qt::Key_Right);
+        QCOMPARE(window_->game().state().intPaddleDir, 1);
+        QMenu* game = menuTitled(*window_, QStringLiteral("&Igra"));
+        game->popup(window_->mapToGlobal(QPoint(10, 10)));
+        QVERIFY(QTest::qWaitForWindowExposed(game));
+        QCOMPARE(window_->game().state().intPaddleDir, 0);
+        game->close();
+    }
+
     void soundItemFlipsTheFlag() {
         QAction* sound = item(menuTitled(*window_, QStringLiteral("&Igra")), "&Zvuk");
         sound->trigger();
