@@ -35,8 +35,8 @@ void Game::hitBrick() {
     }
     field_.showBrick(st_.intBlockIndex, false);
     const int32_t points = st_.intRows - st_.intBlockIndex / kColumns;
-    st_.lngScore += points;
-    st_.lngLevelScore += points;
+    st_.lngScore = add32(st_.lngScore, points);
+    st_.lngLevelScore = add32(st_.lngLevelScore, points);
     writeScoreLabel();
     playCue(kCueBrick);
     if (st_.lngLevelScore == wallPoints(st_.intRows)) NewLevel();

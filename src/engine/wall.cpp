@@ -13,7 +13,7 @@ void Game::NewGame() {
     field_.EraseBall(field_.picBall().left, field_.picBall().top);
     st_.intRows = 0;
     st_.lngScore = 0;
-    st_.intBalls = 5;
+    st_.intBalls = kBallsPerGame;
     writeScoreLabel();
     writeBallsLabel();
     setLevelMenuEnabled(true);

@@ -8,6 +8,7 @@ namespace zidolom {
 
 constexpr int kColumns = 20;
 constexpr int kMaxRows = 14;
+constexpr int16_t kBallsPerGame = 5;
 
 // The wall after one of depth rows: 6 rows deeper, at most 14.
 constexpr int16_t nextWallRows(int16_t rows) {

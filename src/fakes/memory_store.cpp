@@ -9,10 +9,18 @@ std::string MemoryStore::GetSetting(const std::string& application, const std::s
     return found == values.end() ? defaultValue : found->second;
 }
 
-void MemoryStore::SaveSetting(const std::string& application, const std::string& section,
-                              const std::string& key, const std::string& value) {
-    sections_[{application, section}][key] = value;
-    savedKeys_.push_back(key);
+bool MemoryStore::WriteSettings(const std::string& application, const std::string& section,
+                                const Changes& changes) {
+    writes_.push_back(changes);
+    if (refusing_) return false;
+    Section& values = sections_[{application, section}];
+    for (const auto& [key, value] : changes.saved) values[key] = value;
+    for (const std::string& key : changes.removed) values.erase(key);
+    return true;
+}
+
+std::string MemoryStore::Location(const std::string& application) {
+    return "memory:" + application;
 }
 
 const MemoryStore::Section& MemoryStore::section(const std::string& application,

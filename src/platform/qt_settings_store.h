@@ -5,14 +5,16 @@
 namespace zidolom {
 
 // The per-user settings store on QSettings in the native format: the
-// application names the organisation, the section names the group. Every save
-// reaches the disk at once, since the program may end right after it.
+// application names the organisation, the section names the group. Every
+// write reaches the disk at once, since the program may end right after it.
 class QtSettingsStore : public SettingsStore {
   public:
     std::string GetSetting(const std::string& application, const std::string& section,
                            const std::string& key, const std::string& defaultValue) override;
-    void SaveSetting(const std::string& application, const std::string& section,
-                     const std::string& key, const std::string& value) override;
+    bool WriteSettings(const std::string& application, const std::string& section,
+                       const Changes& changes) override;
+    // The settings file's path.
+    std::string Location(const std::string& application) override;
 };
 
 }  // namespace zidolom

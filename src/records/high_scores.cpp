@@ -1,6 +1,7 @@
 #include "records/high_scores.h"
 
 #include "engine/game_state.h"
+#include "records/listed_text.h"
 #include "records/record_name.h"
 #include "records/score_text.h"
 #include "records/utf8_text.h"
@@ -13,6 +14,7 @@ constexpr const char* kTitle = "Rekord";
 constexpr const char* kNamePrompt = "Upišite vaše cijenjeno ime!";
 constexpr const char* kHeader = "Nivo\t\tRezultat\t\tIgrač\r\n\r\n";
 constexpr const char* kNoEntry = "-";
+constexpr const char* kNotSaved = "Rekord nije moguće spremiti u\r\n";
 constexpr int kLevelCount = 3;
 // Names shorter than this take two tabs, so the score column lines up.
 constexpr std::size_t kWideName = 10;
@@ -32,15 +34,23 @@ HighScores::HighScores(SettingsStore& store, NamePrompt& prompt, MessageBox& mes
 
 void HighScores::CheckHighScore(const GameState& state) {
     const int level = state.intLevel;
-    // A hand-edited score that is not plain digits counts as no record.
-    const int32_t record = parseScoreText(read(scoreKey(level), "0")).value_or(0);
+    // A hand-edited score that is no number at all counts as no record.
+    const int64_t record = parseScoreText(read(scoreKey(level), "0")).value_or(0);
     if (state.lngScore <= record) {
         return;
     }
-    // The score goes in first: the name prompt may never come back.
-    save(scoreKey(level), std::to_string(state.lngScore));
+    // The score goes in first, without the old holder's name: the name
+    // prompt may never come back, and then the score lists with no name.
+    const SettingsStore::Changes newScore{{{scoreKey(level), std::to_string(state.lngScore)}},
+                                          {nameKey(level)}};
+    if (!store_.WriteSettings(kApplication, kSection, newScore)) {
+        reportNotSaved();
+        return;
+    }
     const std::string typed = prompt_.InputBox(kNamePrompt, kTitle, "");
-    save(nameKey(level), cleanRecordName(typed));
+    if (!store_.SaveSetting(kApplication, kSection, nameKey(level), cleanRecordName(typed))) {
+        reportNotSaved();
+    }
 }
 
 void HighScores::ShowHighScores(const GameState& state) {
@@ -53,16 +63,16 @@ void HighScores::ShowHighScores(const GameState& state) {
 
 std::string HighScores::listingLine(const std::string& levelName, int level) {
     const char* gap = characterCount(levelName) < kWideName ? "\t\t" : "\t";
-    return levelName + gap + read(scoreKey(level), kNoEntry) + "\t\t" +
-           read(nameKey(level), kNoEntry) + "\r\n";
+    return levelName + gap + listedText(read(scoreKey(level), kNoEntry)) + "\t\t" +
+           listedText(read(nameKey(level), kNoEntry)) + "\r\n";
 }
 
 std::string HighScores::read(const std::string& key, const std::string& defaultValue) {
     return store_.GetSetting(kApplication, kSection, key, defaultValue);
 }
 
-void HighScores::save(const std::string& key, const std::string& value) {
-    store_.SaveSetting(kApplication, kSection, key, value);
+void HighScores::reportNotSaved() {
+    messages_.MsgBox(kNotSaved + store_.Location(kApplication), kTitle);
 }
 
 }  // namespace zidolom

@@ -22,7 +22,8 @@ class HighScores : public RecordKeeper {
   private:
     std::string listingLine(const std::string& levelName, int level);
     std::string read(const std::string& key, const std::string& defaultValue);
-    void save(const std::string& key, const std::string& value);
+    // The game goes on; the player hears once that the record is not kept.
+    void reportNotSaved();
 
     SettingsStore& store_;
     NamePrompt& prompt_;

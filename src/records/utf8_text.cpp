@@ -31,4 +31,10 @@ std::string_view firstCharacters(std::string_view text, std::size_t count) {
     return text;
 }
 
+std::size_t characterEnd(std::string_view text, std::size_t start) {
+    std::size_t end = start + 1;
+    while (end < text.size() && !startsCharacter(text[end])) ++end;
+    return end < text.size() ? end : text.size();
+}
+
 }  // namespace zidolom

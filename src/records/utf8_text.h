@@ -11,4 +11,7 @@ std::size_t characterCount(std::string_view text);
 // The first `count` characters of a UTF-8 text; never ends inside a character.
 std::string_view firstCharacters(std::string_view text, std::size_t count);
 
+// Where the character that starts at byte `start` ends.
+std::size_t characterEnd(std::string_view text, std::size_t start);
+
 }  // namespace zidolom

@@ -4,10 +4,12 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QMenu>
 #include <QMenuBar>
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/key_codes.h"
 #include "ui/about_dialog.h"
 #include "ui/closing_show.h"
 #include "ui/game_texts.h"
@@ -35,6 +37,15 @@ std::vector<std::string> cuePaths(const QString& directory) {
 void endProgramAtOnce() {
     std::fflush(nullptr);
     std::_Exit(0);
+}
+
+// Whether keys stop reaching the window: a box blocks it, another program
+// takes the focus, or a menu opens over it.
+bool keysGoElsewhere(const QWidget* window, QObject* watched, const QEvent* event) {
+    if (watched == window) {
+        return event->type() == QEvent::WindowDeactivate || event->type() == QEvent::WindowBlocked;
+    }
+    return event->type() == QEvent::Show && qobject_cast<QMenu*>(watched) != nullptr;
 }
 
 }  // namespace
@@ -128,6 +139,10 @@ void MainWindow::controlsChanged() {
 
 // Key preview: the window hears every key first, whichever widget has the focus.
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (keysGoElsewhere(this, watched, event)) {
+        releaseHeldKeys();
+        return false;
+    }
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
     QWidget* first = QApplication::focusWidget();
     if (first == nullptr) first = QApplication::activeWindow();
@@ -135,6 +150,13 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     const std::optional<GameKey> key = toGameKey(*static_cast<QKeyEvent*>(event));
     if (key) key->down ? game_.Form_KeyDown(key->code) : game_.Form_KeyUp(key->code);
     return false;
+}
+
+// A key let go while the window does not hear it never reaches the game: the
+// held direction ends when the keys go elsewhere, as if its key had been released.
+void MainWindow::releaseHeldKeys() {
+    game_.Form_KeyUp(kKeyLeft);
+    game_.Form_KeyUp(kKeyRight);
 }
 
 // Every way out plays the closing show and ends the program; the window is

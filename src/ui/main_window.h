@@ -50,6 +50,7 @@ class MainWindow : public QMainWindow, public View {
     void buildMenus();
     void buildLabels();
     void buildPlayfield();
+    void releaseHeldKeys();
 
     QtClock ballClock_;
     QtClock paddleClock_;

@@ -23,6 +23,15 @@ TEST_F(Ball, ServeDrawsTheBallAboveThePaddleAndStartsUpwards) {
     EXPECT_FALSE(game.controls().mnuLevelMainEnabled);
 }
 
+// The serve's centring is real arithmetic rounded into a 16-bit field: past
+// 32767 it wraps like every 16-bit sum.
+TEST_F(Ball, ServeFromAPaddleAtTheEdgeOfSixteenBitsWraps) {
+    st().intPaddleX = 32767;
+    serveWith(0.7f, 0.2f);
+    EXPECT_EQ(st().intBallX, 32767 + 17 - 3 - 65536);
+    EXPECT_EQ(st().intBallY, 394);
+}
+
 TEST_F(Ball, ServeStepsComeFromTwoDraws) {
     struct Serve {
         float r1, r2;

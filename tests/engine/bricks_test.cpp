@@ -120,6 +120,17 @@ TEST_F(Bricks, PointsGrowWithTheWallsDepth) {
     EXPECT_EQ(st().lngScore, 6 + 6 + 12);
 }
 
+// 2^31 points lie a million walls away; past them the score wraps as the
+// 16-bit fields do, and the game goes on.
+TEST_F(Bricks, TheScoreWrapsAtItsThirtyTwoBits) {
+    st().lngScore = 2147483647 - 5;
+    flyBall(40, 26, -1, -4);
+    game.BallTimer_Timer();
+    EXPECT_EQ(st().lngScore, -2147483647 - 1);
+    EXPECT_EQ(st().lngLevelScore, 6);
+    EXPECT_EQ(game.controls().lblScore, "Normalno: -2147483648");
+}
+
 TEST_F(Bricks, TheLastBrickScoresSoundsAndBuildsTheNextWallInOneTick) {
     for (int slot = 0; slot < 120; ++slot) field().showBrick(slot, slot == 119);
     st().lngScore = 419;

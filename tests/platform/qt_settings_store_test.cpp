@@ -1,5 +1,9 @@
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -36,7 +40,41 @@ QByteArray utf8(const std::string& text) {
     return QByteArray::fromStdString(text);
 }
 
+const QString kFileName = QStringLiteral("MALVINOR VORLO Zidolom.conf");
+
+// A record as the game leaves it on disk: level 1 held by "Prev" with 1 point.
+const QByteArray kPreviousRecord = "[VORLO%20Zidolom]\n1=1\nIgra%U010D1=Prev\n";
+
+// What keeps a player's run from writing its settings file.
+enum class Blocker { None, ReadOnlyFile, ReadOnlyFolder, FolderInFilesPlace };
+
+constexpr QFile::Permissions kEveryone = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                         QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                         QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+constexpr QFile::Permissions kReadOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+constexpr QFile::Permissions kReadAndEnter =
+    kReadOnly | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+
+bool writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("unreadable");
+}
+
+// The probe's answer: NUL-terminated fields.
+QByteArray fields(const QList<QByteArray>& texts) {
+    QByteArray joined;
+    for (const QByteArray& text : texts) joined += text + '\0';
+    return joined;
+}
+
 }  // namespace
+
+Q_DECLARE_METATYPE(Blocker)
 
 class QtSettingsStoreTest : public QObject {
     Q_OBJECT
@@ -121,11 +159,150 @@ class QtSettingsStoreTest : public QObject {
                             9));
     }
 
+    void handEditedValuesReadAsTheirText_data() {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QByteArray>("text");
+        // An unquoted comma makes the file's format read a list.
+        QTest::newRow("name with a comma")
+            << QByteArray("Igra%U010D1=Ana, Ivo") << QByteArray("Ana, Ivo");
+        QTest::newRow("three names")
+            << QByteArray("Igra%U010D1=Ana,Ivo , Eva") << QByteArray("Ana, Ivo, Eva");
+        QTest::newRow("quoted comma")
+            << QByteArray("Igra%U010D1=\"Ana, Ivo\"") << QByteArray("Ana, Ivo");
+        QTest::newRow("score with a comma")
+            << QByteArray("Igra%U010D1=1,000") << QByteArray("1, 000");
+        QTest::newRow("quoted spaces")
+            << QByteArray("Igra%U010D1=\" 500 \"") << QByteArray(" 500 ");
+        QTest::newRow("empty") << QByteArray("Igra%U010D1=") << QByteArray("");
+    }
+
+    void handEditedValuesReadAsTheirText() {
+        QFETCH(QByteArray, line);
+        QFETCH(QByteArray, text);
+        QTemporaryDir home;
+        QVERIFY(writeFile(home.filePath(kFileName), "[VORLO%20Zidolom]\n" + line + "\n"));
+        QCOMPARE(runProbe({QString::fromStdString(kApplication), QString::fromStdString(kSection),
+                           QStringLiteral("Igrač1")},
+                          home.path()),
+                 fields({text}));
+    }
+
+    void scoreAndNameRemovalAreOneWrite() {
+        QTemporaryDir home;
+        QVERIFY(writeFile(home.filePath(kFileName), kPreviousRecord));
+        const Run run = runWriteProbe(home.path(), {"1=6", "-Igrač1"}, false);
+        QCOMPARE(run.output, fields({"written", home.filePath(kFileName).toUtf8(), "6", "-"}));
+        QCOMPARE(readFile(home.filePath(kFileName)), QByteArray("[VORLO%20Zidolom]\n1=6\n"));
+    }
+
+    void writeSucceedsOverAHandEditedLineThatIsNoKey() {
+        QTemporaryDir home;
+        QVERIFY(writeFile(home.filePath(kFileName),
+                          "[VORLO%20Zidolom]\nnot a key\n1=1\nIgra%U010D1=Prev\n"));
+        const Run run = runWriteProbe(home.path(), {"1=6", "-Igrač1"}, false);
+        QCOMPARE(run.output, fields({"written", home.filePath(kFileName).toUtf8(), "6", "-"}));
+        QVERIFY2(readFile(home.filePath(kFileName)).contains("\n1=6\n"),
+                 readFile(home.filePath(kFileName)).constData());
+    }
+
+    void unwritableStoreRefusesAndKeepsWhatItHeld_data() {
+        QTest::addColumn<Blocker>("blocker");
+        QTest::addColumn<QByteArray>("outcome");
+        QTest::addColumn<QByteArray>("score");
+        QTest::addColumn<QByteArray>("name");
+        // The same player's run writes when nothing is in the way.
+        QTest::newRow("writable") << Blocker::None << QByteArray("written") << QByteArray("6")
+                                  << QByteArray("-");
+        QTest::newRow("read-only file") << Blocker::ReadOnlyFile << QByteArray("refused")
+                                        << QByteArray("1") << QByteArray("Prev");
+        QTest::newRow("read-only folder") << Blocker::ReadOnlyFolder << QByteArray("refused")
+                                          << QByteArray("1") << QByteArray("Prev");
+        QTest::newRow("folder in the file's place")
+            << Blocker::FolderInFilesPlace << QByteArray("refused") << QByteArray("-")
+            << QByteArray("-");
+    }
+
+    // Reads in the same run show what is on disk, not the refused change.
+    void unwritableStoreRefusesAndKeepsWhatItHeld() {
+        QFETCH(Blocker, blocker);
+        QFETCH(QByteArray, outcome);
+        QFETCH(QByteArray, score);
+        QFETCH(QByteArray, name);
+        QTemporaryDir base;
+        QVERIFY(QFile::setPermissions(base.path(), kReadAndEnter | QFile::WriteOwner));
+        const QString config = base.filePath("config");
+        const QString file = QDir(config).filePath(kFileName);
+        QVERIFY(QDir().mkpath(config));
+        auto unblock = qScopeGuard([&] {
+            QFile::setPermissions(config, kEveryone);
+            QFile::setPermissions(file, kEveryone);
+        });
+        if (blocker == Blocker::FolderInFilesPlace) {
+            QVERIFY(QDir().mkpath(file));
+        } else {
+            QVERIFY(writeFile(file, kPreviousRecord));
+        }
+        const QByteArray before = readFile(file);
+        QVERIFY(
+            QFile::setPermissions(file, blocker == Blocker::ReadOnlyFile ? kReadOnly : kEveryone));
+        QVERIFY(QFile::setPermissions(
+            config, blocker == Blocker::ReadOnlyFolder ? kReadAndEnter : kEveryone));
+
+        const Run run = runWriteProbe(config, {"1=6", "-Igrač1"}, true);
+        if (!run.skipReason.isEmpty()) QSKIP(qPrintable(run.skipReason));
+
+        QCOMPARE(run.output, fields({outcome, file.toUtf8(), score, name}));
+        if (outcome == "refused") QCOMPARE(readFile(file), before);
+    }
+
   private:
-    QByteArray runProbe(const QStringList& arguments) {
+    struct Run {
+        QByteArray output;
+        QString skipReason;
+    };
+
+    // Runs the write probe with the settings under configHome. asPlayer: as a
+    // user whom file permissions bind, which root is not.
+    static Run runWriteProbe(const QString& configHome, const QStringList& changes, bool asPlayer) {
+        QString program = SETTINGS_WRITE_PROBE_PATH;
+        QStringList arguments =
+            QStringList{QString::fromStdString(kApplication), QString::fromStdString(kSection)} +
+            changes;
+        if (asPlayer && QFileInfo(configHome).ownerId() == 0) {
+            const QString setpriv = QStandardPaths::findExecutable("setpriv");
+            if (setpriv.isEmpty()) {
+                return {{}, "running as root without setpriv: nobody to run the probe as"};
+            }
+            // A copy the other user can reach, whatever the build folder allows.
+            const QString copy = QFileInfo(configHome).dir().filePath("settings_write_probe");
+            if (!QFile::copy(program, copy) || !QFile::setPermissions(copy, kReadAndEnter)) {
+                return {"probe copy failed", {}};
+            }
+            arguments =
+                QStringList{"--reuid=65534", "--regid=65534", "--clear-groups", copy} + arguments;
+            program = setpriv;
+        }
         QProcess probe;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("XDG_CONFIG_HOME", configHome_.path());
+        environment.insert("XDG_CONFIG_HOME", configHome);
+        environment.insert("HOME", configHome);
+        probe.setProcessEnvironment(environment);
+        probe.setWorkingDirectory(configHome);
+        probe.start(program, arguments);
+        if (!probe.waitForFinished(30000) || probe.exitCode() != 0) {
+            return {"probe failed: " + probe.readAllStandardError(), {}};
+        }
+        return {probe.readAllStandardOutput(), {}};
+    }
+
+    QByteArray runProbe(const QStringList& arguments) {
+        return runProbe(arguments, configHome_.path());
+    }
+
+    static QByteArray runProbe(const QStringList& arguments, const QString& configHome) {
+        QProcess probe;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_CONFIG_HOME", configHome);
         probe.setProcessEnvironment(environment);
         probe.start(SETTINGS_PROBE_PATH, arguments);
         if (!probe.waitForFinished(30000) || probe.exitCode() != 0) return "probe failed";

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "record_table_fixture.h"
 
 namespace zidolom {
@@ -41,7 +45,7 @@ TEST_F(RecordTableTest, ClosedPromptWithNoAnswerStoresAnEmptyName) {
     EXPECT_EQ(stored(), (Section{{"0", "40"}, {"Igrač0", ""}}));
 }
 
-TEST_F(RecordTableTest, ScoreIsSavedBeforeTheNameIsAsked) {
+TEST_F(RecordTableTest, ScoreIsSavedWithoutTheOldNameBeforeTheNameIsAsked) {
     preset("1", "100");
     preset("Igrač1", "Ana");
     Section whilePromptOpen;
@@ -50,9 +54,68 @@ TEST_F(RecordTableTest, ScoreIsSavedBeforeTheNameIsAsked) {
 
     endGame(1, 250);
 
-    // Until the name comes back the new score stands beside the old holder.
-    EXPECT_EQ(whilePromptOpen, (Section{{"1", "250"}, {"Igrač1", "Ana"}}));
+    // Until the name comes back the new score stands alone: a game stopped
+    // from outside here leaves a score that lists with "-" for its holder.
+    EXPECT_EQ(whilePromptOpen, (Section{{"1", "250"}}));
     EXPECT_EQ(stored(), (Section{{"1", "250"}, {"Igrač1", "Marko"}}));
+    // The score and the old name's removal go in one write, so no
+    // interruption can leave the new score beside the old name.
+    ASSERT_EQ(store.writes().size(), 4u);
+    const auto& scoreWrite = store.writes()[2];
+    EXPECT_EQ(scoreWrite.saved, (std::vector<std::pair<std::string, std::string>>{{"1", "250"}}));
+    EXPECT_EQ(scoreWrite.removed, std::vector<std::string>{"Igrač1"});
+}
+
+TEST_F(RecordTableTest, InterruptedPromptListsTheScoreWithADash) {
+    preset("1", "1");
+    preset("Igrač1", "Prev");
+    prompt.onShow([&] {
+        EXPECT_EQ(listing(),
+                  "Nivo\t\tRezultat\t\tIgrač\r\n\r\n"
+                  "Lako\t\t-\t\t-\r\n"
+                  "Normalno\t\t6\t\t-\r\n"
+                  "Teško\t\t-\t\t-\r\n");
+    });
+    endGame(1, 6);
+    EXPECT_EQ(prompt.shownCount(), 1);
+}
+
+TEST_F(RecordTableTest, RecordTheStoreRefusesIsToldOnceAndTheGameGoesOn) {
+    preset("1", "100");
+    preset("Igrač1", "Ana");
+    store.refuseWrites();
+    prompt.answer("Marko");
+
+    endGame(1, 250);
+
+    // No name is asked for a record that is not kept.
+    EXPECT_EQ(prompt.shownCount(), 0);
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].title, "Rekord");
+    EXPECT_EQ(messages.shown()[0].text,
+              "Rekord nije moguće spremiti u\r\nmemory:MALVINOR VORLO Zidolom");
+    EXPECT_EQ(stored(), (Section{{"1", "100"}, {"Igrač1", "Ana"}}));
+    EXPECT_NE(listing().find("Normalno\t\t100\t\tAna\r\n"), std::string::npos);
+
+    // The next record of the run is told of once more.
+    endGame(1, 300);
+    EXPECT_EQ(messages.shown().size(), 3u);
+    EXPECT_EQ(messages.shown()[2].text, messages.shown()[0].text);
+}
+
+TEST_F(RecordTableTest, NameTheStoreRefusesIsToldOnce) {
+    preset("1", "100");
+    preset("Igrač1", "Ana");
+    // The disk turns read-only while the player types.
+    prompt.onShow([&] { store.refuseWrites(); });
+    prompt.answer("Marko");
+
+    endGame(1, 250);
+
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].title, "Rekord");
+    EXPECT_EQ(messages.shown()[0].text.rfind("Rekord nije moguće spremiti u\r\n", 0), 0u);
+    EXPECT_EQ(stored(), (Section{{"1", "250"}}));
 }
 
 TEST_F(RecordTableTest, OnlyTheActiveLevelIsReadAndWritten) {
@@ -85,18 +148,43 @@ TEST_F(RecordTableTest, ScoreWithoutItsNameListsADashForTheName) {
               "Teško\t\t1234\t\t-\r\n");
 }
 
-TEST_F(RecordTableTest, StoredTextsAreListedAsTheyAre) {
-    const std::string oddName = std::string(100, 'x') + "\t<b>\r\n";
-    preset("0", "abc");
-    preset("Igrač0", oddName);
+struct ListedCase {
+    const char* row;
+    std::string stored;
+    std::string listed;
+};
+
+class ListedTextTest : public RecordTable, public ::testing::TestWithParam<ListedCase> {};
+
+// A hand-edited store may hold anything; every record keeps its one line, its
+// columns and a width that fits the screen, and the store keeps its text.
+TEST_P(ListedTextTest, HandEditedTextListsOnItsLineAndCut) {
+    const ListedCase& c = GetParam();
+    preset("0", c.stored);
+    preset("Igrač0", c.stored);
     EXPECT_EQ(listing(),
               "Nivo\t\tRezultat\t\tIgrač\r\n\r\n"
-              "Lako\t\tabc\t\t" +
-                  oddName +
+              "Lako\t\t" +
+                  c.listed + "\t\t" + c.listed +
                   "\r\n"
                   "Normalno\t\t-\t\t-\r\n"
                   "Teško\t\t-\t\t-\r\n");
+    EXPECT_EQ(stored().at("Igrač0"), c.stored);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ListedTextTest,
+    ::testing::Values(ListedCase{"LineBreaks", "Ana\r\nIvo\n", "Ana  Ivo "},
+                      ListedCase{"TabsAndBell", "\tAna\a\x7f", " Ana  "},
+                      ListedCase{"ControlsBeyondAscii", "A\u0085B\u2028C\u2029D", "A B C D"},
+                      ListedCase{"MarkupStaysText", "<b>Ana</b>", "<b>Ana</b>"},
+                      ListedCase{"TwentyCharacters", "Đurđica Šimić-Žužić ",
+                                 "Đurđica Šimić-Žužić "},
+                      ListedCase{"TwentyOne", "Đurđica Šimić-Žužić Č", "Đurđica Šimić-Žužić …"},
+                      ListedCase{"Thousands", std::string(5000, 'x'), std::string(20, 'x') + "…"},
+                      ListedCase{"CutBeforeTheBreak", std::string(20, 'y') + "\r\nzz",
+                                 std::string(20, 'y') + "…"}),
+    [](const auto& info) { return std::string(info.param.row); });
 
 TEST_F(RecordTableTest, LevelNamesOfTenCharactersOrMoreTakeOneTab) {
     // Characters, not bytes: "Najteže!!" is 9 characters in 10 bytes.

@@ -1,10 +1,12 @@
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include "ui/main_window.h"
 #include "ui/playfield_widget.h"
@@ -132,6 +134,60 @@ class MainWindowTest : public QObject {
         QTRY_VERIFY(window_->game().state().intPaddleX > start + 8);
         QTest::keyRelease(window_.get(), Qt::Key_Right);
         QCOMPARE(window_->game().state().intPaddleDir, 0);
+    }
+
+    // Hold Right, open the records box, let Right go inside it, close it with
+    // Enter: the paddle stands still.
+    void arrowReleasedInsideABoxStopsThePaddle() {
+        QTest::keyPress(window_.get(), Qt::Key_Right);
+        QCOMPARE(window_->game().state().intPaddleDir, 1);
+        bool boxWasOpen = false;
+        QTimer::singleShot(0, this, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            boxWasOpen = box != nullptr && box != window_.get();
+            if (!boxWasOpen) return;
+            QTest::keyRelease(box, Qt::Key_Right);
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        item(menuTitled(*window_, QStringLiteral("&Igra")), "&Rekord")->trigger();
+
+        QVERIFY(boxWasOpen);
+        QCOMPARE(window_->game().state().intPaddleDir, 0);
+        const int16_t standing = window_->game().state().intPaddleX;
+        QTest::qWait(100);
+        QCOMPARE(window_->game().state().intPaddleX, standing);
+    }
+
+    void arrowHeldWhileTheWindowLosesTheFocusStopsThePaddle() {
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        QTest::keyPress(window_.get(), Qt::Key_Left);
+        QCOMPARE(window_->game().state().intPaddleDir, -1);
+
+        QWidget otherProgram;
+        otherProgram.show();
+        otherProgram.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&otherProgram));
+
+        QCOMPARE(window_->game().state().intPaddleDir, 0);
+        // Back in the window, a fresh press steers again.
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        QTest::keyPress(window_.get(), Qt::Key_Left);
+        QCOMPARE(window_->game().state().intPaddleDir, -1);
+        QTest::keyRelease(window_.get(), Qt::Key_Left);
+    }
+
+    // An open menu takes the keys as well: Right, held into the game menu,
+    // would be let go there.
+    void arrowHeldIntoAnOpenMenuStopsThePaddle() {
+        QTest::keyPress(window_.get(), Qt::Key_Right);
+        QCOMPARE(window_->game().state().intPaddleDir, 1);
+        QMenu* game = menuTitled(*window_, QStringLiteral("&Igra"));
+        game->popup(window_->mapToGlobal(QPoint(10, 10)));
+        QVERIFY(QTest::qWaitForWindowExposed(game));
+        QCOMPARE(window_->game().state().intPaddleDir, 0);
+        game->close();
     }
 
     void soundItemFlipsTheFlag() {

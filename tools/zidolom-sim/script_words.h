@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zidolom {
@@ -11,6 +12,10 @@ std::vector<std::string> splitWords(const std::string& line);
 
 // The text after the command word and one space, kept exactly.
 std::string restAfterCommand(const std::string& line);
+
+// A piece of a script line for a message, in single quotes: at most its first
+// 80 characters, then "…", so a huge line gives a short message.
+std::string quoted(std::string_view text);
 
 // A whole decimal number within [low, high]; throws ScriptError otherwise.
 long long parseNumber(const std::string& word, long long low, long long high);

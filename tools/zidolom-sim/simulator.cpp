@@ -5,6 +5,7 @@
 #include "engine/closing_path.h"
 #include "engine/playfield.h"
 #include "json_writer.h"
+#include "load_limits.h"
 #include "script_words.h"
 #include "state_fields.h"
 
@@ -14,7 +15,7 @@ namespace {
 
 void expectWords(const std::vector<std::string>& words, size_t low, size_t high) {
     if (words.size() < low || words.size() > high) {
-        throw ScriptError("'" + words[0] + "' takes " + std::to_string(low - 1) +
+        throw ScriptError(quoted(words[0]) + " takes " + std::to_string(low - 1) +
                           (high > low ? " to " + std::to_string(high - 1) : "") + " arguments");
     }
 }
@@ -22,9 +23,9 @@ void expectWords(const std::vector<std::string>& words, size_t low, size_t high)
 // "WxH" as two sizes of at least one pixel.
 std::pair<int, int> parseSize(const std::string& text) {
     const size_t x = text.find('x');
-    if (x == std::string::npos) throw ScriptError("expected a size WxH, got '" + text + "'");
-    return {static_cast<int>(parseNumber(text.substr(0, x), 1, 1000)),
-            static_cast<int>(parseNumber(text.substr(x + 1), 1, 1000))};
+    if (x == std::string::npos) throw ScriptError("expected a size WxH, got " + quoted(text));
+    return {static_cast<int>(parseNumber(text.substr(0, x), 1, kMaxPictureSide)),
+            static_cast<int>(parseNumber(text.substr(x + 1), 1, kMaxPictureSide))};
 }
 
 void writeClock(JsonWriter& json, const char* name, const FakeClock& clock) {
@@ -56,6 +57,8 @@ Game& Simulator::game() {
 
 void Simulator::run(const std::string& line, std::string& out) {
     const Words words = splitWords(line);
+    // A line of nothing but form feeds and the like is as blank as an empty one.
+    if (words.empty()) return;
     const std::string& command = words[0];
     if (command == "load") return load(words);
     if (command == "store") {
@@ -64,7 +67,8 @@ void Simulator::run(const std::string& line, std::string& out) {
         if (rest.empty() || space == 0) throw ScriptError("'store' takes a key and a value");
         const std::string key = rest.substr(0, space);
         const std::string value = space == std::string::npos ? "" : rest.substr(space + 1);
-        return store_.SaveSetting(HighScores::kApplication, HighScores::kSection, key, value);
+        store_.SaveSetting(HighScores::kApplication, HighScores::kSection, key, value);
+        return;
     }
     if (command == "answer") return prompt_.answer(restAfterCommand(line));
     if (command == "answer-cancel") {
@@ -83,7 +87,7 @@ void Simulator::run(const std::string& line, std::string& out) {
     if (command == "key") return key(words);
     if (command == "tick") return tick(words);
     if (command == "menu") return menu(words);
-    throw ScriptError("unknown command '" + command + "'");
+    throw ScriptError("unknown command " + quoted(command));
 }
 
 void Simulator::load(const Words& words) {
@@ -94,13 +98,13 @@ void Simulator::load(const Words& words) {
     for (size_t i = 1; i < words.size(); ++i) {
         const std::string& word = words[i];
         if (word.rfind("ball=", 0) == 0) {
-            ball = static_cast<int>(parseNumber(word.substr(5), 1, 40));
+            ball = static_cast<int>(parseNumber(word.substr(5), 1, kMaxBallSize));
         } else if (word.rfind("block=", 0) == 0) {
             block = parseSize(word.substr(6));
         } else if (word.rfind("paddle=", 0) == 0) {
             paddle = parseSize(word.substr(7));
         } else {
-            throw ScriptError("unknown load option '" + word + "'");
+            throw ScriptError("unknown load option " + quoted(word));
         }
     }
     fakes_ = std::make_unique<FakeGame>(records_, ".");
@@ -122,7 +126,7 @@ void Simulator::element(const Words& words) {
     } else if (words[1] == "paddle") {
         game().playfield().movePaddleElement(x, y);
     } else {
-        throw ScriptError("expected 'ball' or 'paddle', got '" + words[1] + "'");
+        throw ScriptError("expected 'ball' or 'paddle', got " + quoted(words[1]));
     }
 }
 
@@ -130,7 +134,7 @@ void Simulator::brick(const Words& words) {
     expectWords(words, 3, 3);
     const int slot = static_cast<int>(parseNumber(words[1], 0, Playfield::kSlots - 1));
     if (words[2] != "show" && words[2] != "hide") {
-        throw ScriptError("expected 'show' or 'hide', got '" + words[2] + "'");
+        throw ScriptError("expected 'show' or 'hide', got " + quoted(words[2]));
     }
     game().playfield().showBrick(slot, words[2] == "show");
 }
@@ -162,7 +166,7 @@ void Simulator::key(const Words& words) {
     } else if (words[1] == "up") {
         game().Form_KeyUp(code);
     } else {
-        throw ScriptError("expected 'down' or 'up', got '" + words[1] + "'");
+        throw ScriptError("expected 'down' or 'up', got " + quoted(words[1]));
     }
 }
 
@@ -171,7 +175,7 @@ void Simulator::tick(const Words& words) {
     const long long count = words.size() == 3 ? parseNumber(words[2], 0, 100000000) : 1;
     const bool ball = words[1] == "ball";
     if (!ball && words[1] != "paddle") {
-        throw ScriptError("expected 'ball' or 'paddle', got '" + words[1] + "'");
+        throw ScriptError("expected 'ball' or 'paddle', got " + quoted(words[1]));
     }
     const FakeClock& clock = ball ? fakes_->ballClock : fakes_->paddleClock;
     for (long long i = 0; i < count && clock.isRunning(); ++i) {
@@ -190,7 +194,7 @@ void Simulator::menu(const Words& words) {
     if (item == "new-game") return game().mnuNewGame_Click();
     if (item == "sound") return game().mnuSound_Click();
     if (item == "high-score") return records_.ShowHighScores(game().state());
-    throw ScriptError("unknown menu command '" + item + "'");
+    throw ScriptError("unknown menu command " + quoted(item));
 }
 
 void Simulator::state(std::string& out) {

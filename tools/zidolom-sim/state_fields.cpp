@@ -5,6 +5,9 @@
 #include <limits>
 #include <variant>
 
+#include "engine/difficulty.h"
+#include "engine/wall.h"
+#include "load_limits.h"
 #include "script_words.h"
 #include "simulator.h"
 
@@ -14,35 +17,53 @@ namespace {
 
 using FieldRef = std::variant<int16_t GameState::*, int32_t GameState::*>;
 
+// The values a field can hold in some game: `set` takes no other, since the
+// game could never reach a state built on them.
+struct Range {
+    int64_t low;
+    int64_t high;
+};
+
+constexpr Range kAnyPosition{std::numeric_limits<int16_t>::min(),
+                             std::numeric_limits<int16_t>::max()};
+// |intBallDX| is 1 to 4 in play and |intBallDX| + |intBallDY| is 5; both are 0 before a serve.
+constexpr Range kStep{-4, 4};
+constexpr Range kPictureSide{1, kMaxPictureSide};
+// The layout that loading computes from the ball and paddle sizes `load` takes.
+constexpr int kFieldLeft = 4;
+constexpr Range kFieldWidth{200 + 70 * 1 + 2, 200 + 70 * kMaxBallSize + 2};
+constexpr Range kPaddleLine{69 * 1 - 2 * kMaxPictureSide, 69 * kMaxBallSize - 2 * 1};
+
 struct NamedField {
     const char* name;
     FieldRef field;
+    Range range;
 };
 
 // The number fields after the taskbar rectangle, in the record's order.
 constexpr std::array<NamedField, 22> kFields{{
-    {"intBallDX", &GameState::intBallDX},
-    {"intBallDY", &GameState::intBallDY},
-    {"intPaddleDir", &GameState::intPaddleDir},
-    {"intRows", &GameState::intRows},
-    {"intBlockIndex", &GameState::intBlockIndex},
-    {"intLevel", &GameState::intLevel},
-    {"lngScore", &GameState::lngScore},
-    {"lngLevelScore", &GameState::lngLevelScore},
-    {"intBalls", &GameState::intBalls},
-    {"intBallX", &GameState::intBallX},
-    {"intBallY", &GameState::intBallY},
-    {"intBallSize", &GameState::intBallSize},
-    {"intBlockLeft", &GameState::intBlockLeft},
-    {"intBlockTop", &GameState::intBlockTop},
-    {"intBlockHeight", &GameState::intBlockHeight},
-    {"intBlockWidth", &GameState::intBlockWidth},
-    {"intPaddleX", &GameState::intPaddleX},
-    {"intPaddleY", &GameState::intPaddleY},
-    {"intPaddleHeight", &GameState::intPaddleHeight},
-    {"intPaddleWidth", &GameState::intPaddleWidth},
-    {"intFieldLeft", &GameState::intFieldLeft},
-    {"intFieldWidth", &GameState::intFieldWidth},
+    {"intBallDX", &GameState::intBallDX, kStep},
+    {"intBallDY", &GameState::intBallDY, kStep},
+    {"intPaddleDir", &GameState::intPaddleDir, {-1, 1}},
+    {"intRows", &GameState::intRows, {0, kMaxRows}},
+    {"intBlockIndex", &GameState::intBlockIndex, {0, Playfield::kSlots - 1}},
+    {"intLevel", &GameState::intLevel, {0, static_cast<int64_t>(kLevelPeriods.size()) - 1}},
+    {"lngScore", &GameState::lngScore, {0, std::numeric_limits<int32_t>::max()}},
+    {"lngLevelScore", &GameState::lngLevelScore, {0, wallPoints(kMaxRows)}},
+    {"intBalls", &GameState::intBalls, {0, kBallsPerGame}},
+    {"intBallX", &GameState::intBallX, kAnyPosition},
+    {"intBallY", &GameState::intBallY, kAnyPosition},
+    {"intBallSize", &GameState::intBallSize, {1, kMaxBallSize}},
+    {"intBlockLeft", &GameState::intBlockLeft, kAnyPosition},
+    {"intBlockTop", &GameState::intBlockTop, kAnyPosition},
+    {"intBlockHeight", &GameState::intBlockHeight, kPictureSide},
+    {"intBlockWidth", &GameState::intBlockWidth, kPictureSide},
+    {"intPaddleX", &GameState::intPaddleX, kAnyPosition},
+    {"intPaddleY", &GameState::intPaddleY, kPaddleLine},
+    {"intPaddleHeight", &GameState::intPaddleHeight, kPictureSide},
+    {"intPaddleWidth", &GameState::intPaddleWidth, kPictureSide},
+    {"intFieldLeft", &GameState::intFieldLeft, {kFieldLeft, kFieldLeft}},
+    {"intFieldWidth", &GameState::intFieldWidth, kFieldWidth},
 }};
 
 constexpr std::array<std::pair<const char*, int32_t TaskbarRect::*>, 4> kTaskbarSides{{
@@ -52,10 +73,13 @@ constexpr std::array<std::pair<const char*, int32_t TaskbarRect::*>, 4> kTaskbar
     {"bottom", &TaskbarRect::bottom},
 }};
 
-template <typename T>
-T parseAs(const std::string& value) {
-    return static_cast<T>(
-        parseNumber(value, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
+// A value within the range, or ScriptError naming the field.
+long long parseField(const std::string& name, const std::string& value, Range range) {
+    try {
+        return parseNumber(value, range.low, range.high);
+    } catch (const ScriptError& error) {
+        throw ScriptError(name + ": " + error.what());
+    }
 }
 
 long long valueOf(const GameState& state, const FieldRef& field) {
@@ -70,18 +94,21 @@ void setField(GameState& state, const std::string& name, const std::string& valu
         std::visit(
             [&](auto member) {
                 using T = std::remove_reference_t<decltype(state.*member)>;
-                state.*member = parseAs<T>(value);
+                state.*member = static_cast<T>(parseField(name, value, named.range));
             },
             named.field);
         return;
     }
     for (const auto& [side, member] : kTaskbarSides) {
         if (name == std::string("rctTaskbar.") + side) {
-            state.rctTaskbar.*member = parseAs<int32_t>(value);
+            // A screen rectangle: any screen, so any 32-bit value.
+            state.rctTaskbar.*member = static_cast<int32_t>(parseField(
+                name, value,
+                {std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()}));
             return;
         }
     }
-    throw ScriptError("no number field '" + name + "'");
+    throw ScriptError("no number field " + quoted(name));
 }
 
 void writeFields(JsonWriter& json, const GameState& state) {

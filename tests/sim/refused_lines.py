@@ -1,0 +1,51 @@
+#!/usr/bin/env python3
+"""Scripts that once brought zidolom-sim down, and lines too long to quote.
+
+Each case is a script, the exit status it must end with and a text that
+standard error must hold; a refused line's message quotes at most 80
+characters of it, so every message stays short.
+"""
+import subprocess
+import sys
+
+HUGE = 10_000_000
+
+CASES = [
+    ("rows beyond any wall", "load\nset intRows 300\nstate\n", 2,
+     "zidolom-sim: line 2: intRows: expected a whole number from 0 to 14, got '300'\n"),
+    ("brick height of zero", "load\nset intBlockHeight 0\nrand 0.5 0.5\nkey down 13\ntick ball 5000\n", 2,
+     "zidolom-sim: line 2: intBlockHeight: expected a whole number from 1 to 1000, got '0'\n"),
+    ("brick width of zero", "load\nset intBlockWidth 0\nrand 0.5 0.5\nkey down 13\ntick ball 5000\n", 2,
+     "zidolom-sim: line 2: intBlockWidth: expected a whole number from 1 to 1000, got '0'\n"),
+    ("level 7", "load\nset intLevel 7\nmenu new-game\n", 2,
+     "zidolom-sim: line 2: intLevel: expected a whole number from 0 to 2, got '7'\n"),
+    ("level 32767", "load\nset intLevel 32767\nmenu new-game\n", 2,
+     "zidolom-sim: line 2: intLevel: expected a whole number from 0 to 2, got '32767'\n"),
+    ("a 10 MB command", "load\n" + "x" * HUGE + "\nstate\n", 2,
+     "zidolom-sim: line 2: unknown command '" + "x" * 80 + "…'\n"),
+    ("a 10 MB value", "load\nset intRows " + "9" * HUGE + "\n", 2,
+     "zidolom-sim: line 2: intRows: expected a whole number from 0 to 14, got '" + "9" * 80 + "…'\n"),
+    ("a 10 MB line of Croatian letters", "load\nkey " + "č" * HUGE + " 13\n", 2,
+     "zidolom-sim: line 2: expected 'down' or 'up', got '" + "č" * 80 + "…'\n"),
+    ("a line of form feeds is blank", "load\n\f\v\f\nstate\n", 0, ""),
+]
+
+
+def main(sim):
+    failures = 0
+    for name, script, status, message in CASES:
+        run = subprocess.run([sim], input=script.encode("utf-8"), capture_output=True, timeout=120)
+        errors = run.stderr.decode("utf-8")
+        problems = []
+        if run.returncode != status:
+            problems.append(f"exit status {run.returncode}, expected {status}")
+        if errors != message:
+            problems.append(f"standard error {errors[:300]!r}, expected {message!r}")
+        for problem in problems:
+            print(f"{name}: {problem}")
+        failures += bool(problems)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1]))
