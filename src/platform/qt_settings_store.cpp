@@ -43,7 +43,11 @@ KeyValues touchedKeys(const QSettings& settings, const SettingsStore::Changes& c
 
 void putBack(QSettings& settings, const KeyValues& before) {
     for (const auto& [key, value] : before) {
-        value ? settings.setValue(key, *value) : settings.remove(key);
+        if (value) {
+            settings.setValue(key, *value);
+        } else {
+            settings.remove(key);
+        }
     }
 }
 
