@@ -28,9 +28,12 @@ set-default-sink capture
 PA
 
 start_server() {
+    # Like a desktop's server, it runs at real-time priority where that is allowed.
+    realtime=
+    chrt -r 10 true 2>/dev/null && realtime="chrt -r 10"
     command -v pulseaudio >/dev/null || { reason="pulseaudio is not installed"; return 1; }
     HOME="$work/home" PULSE_RUNTIME_PATH="$work/runtime" PULSE_STATE_PATH="$work/state" \
-        pulseaudio -n -F "$work/server.pa" --daemonize=no --exit-idle-time=-1 \
+        $realtime pulseaudio -n -F "$work/server.pa" --daemonize=no --exit-idle-time=-1 \
         --use-pid-file=no --disable-shm=yes --log-target=file:"$work/server.log" \
         --log-level=error </dev/null >/dev/null 2>&1 &
     server_pid=$!
