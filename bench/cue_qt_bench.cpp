@@ -179,8 +179,10 @@ void printServerFigures() {
                         buffer.back(), usecField(report, "Sink Latency"));
         }
         std::sort(buffer.begin(), buffer.end());
-        std::printf("cue delay, median of %zu: %.1f ms queued ahead of the sound server\n",
-                    buffer.size(), buffer[buffer.size() / 2]);
+        std::printf(
+            "cue delay over %zu cues: median %.1f ms, most %.1f ms queued ahead of the "
+            "sound server\n",
+            buffer.size(), buffer[buffer.size() / 2], buffer.back());
         QTest::qWait(2500);
         sinkInputs(&report);
         const bool corked = report.contains(QStringLiteral("Corked: yes"));
