@@ -97,6 +97,23 @@ void BM_PlayWakingPausedOutput(benchmark::State& state) {
     }
 }
 
+// Pausing runs on the game's thread too, once the output has been quiet for a moment.
+void BM_PauseQuietOutput(benchmark::State& state) {
+    zidolom::OpenAlOutput output;
+    if (!output.isOpen()) {
+        state.SkipWithError("no sound output");
+        return;
+    }
+    const zidolom::OpenAlOutput::Cue cue = output.add(zidolom::loadCueSamples(cuePath("2.dat")));
+    for (auto _ : state) {
+        state.PauseTiming();
+        output.play(cue);
+        QTest::qWait(300);
+        state.ResumeTiming();
+        output.pause();
+    }
+}
+
 void BM_PlayCueMissingFile(benchmark::State& state) {
     playOne(state, "missing.dat");
 }
@@ -112,6 +129,7 @@ BENCHMARK(BM_PlayCueGarbageFile)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlayCueWave)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlayCueCallOnly)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlayWakingPausedOutput)->Unit(benchmark::kMicrosecond)->Iterations(50);
+BENCHMARK(BM_PauseQuietOutput)->Unit(benchmark::kMicrosecond)->Iterations(10);
 
 // What `pactl list sink-inputs` says; false without pactl or a server.
 bool sinkInputs(QString* report) {

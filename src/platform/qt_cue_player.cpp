@@ -10,10 +10,10 @@ namespace zidolom {
 
 namespace {
 
-// After a cue the output runs this much longer, so the cue's last samples
-// still queued at the sound server are heard before it pauses, and a quick
-// run of cues does not pause and wake it between each two.
-constexpr int kLingerMs = 250;
+// After a cue the output runs this much longer, so the cue's last samples,
+// still queued at the sound server, are heard before it pauses. Kept short:
+// a running output wakes the game some 170 times a second.
+constexpr int kLingerMs = 100;
 
 // How long the output waits for the first paint of the windows: 50 x 20 ms.
 constexpr int kPaintWaitStepMs = 20;
