@@ -1,14 +1,28 @@
-// Cost of one PlayCue call, which runs inside the ball tick. Run it plain for a
-// machine without sound output, or through tests/sound/with_pulse.sh to include
-// a real sound server.
+// What sound costs the game. Google Benchmark times PlayCue, which runs inside
+// the ball tick; then, with a sound server, the bench prints the cue delay as
+// the server reports it and the CPU used while no cue plays. Run it through
+// the test server for the server figures:
+//   sh tests/sound/with_pulse.sh build/bench/cue_qt_bench
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QDataStream>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
 #include <string>
+#include <vector>
 
+#include "platform/cue_samples.h"
+#include "platform/openal_output.h"
 #include "platform/qt_cue_player.h"
 
 namespace {
@@ -22,10 +36,10 @@ std::string cuePath(const char* name) {
     return cueDir().filePath(name).toStdString();
 }
 
-// A 100 ms tone followed by 80 ms of silence, 16-bit mono at 44100 Hz.
-void writeWave(const QString& path) {
+// A square-wave tone of the given length, 16-bit mono at 44100 Hz.
+void writeWave(const QString& path, int milliseconds) {
     constexpr int rate = 44100;
-    constexpr int samples = rate * 180 / 1000;
+    const int samples = rate * milliseconds / 1000;
     QFile file(path);
     file.open(QIODevice::WriteOnly);
     QDataStream out(&file);
@@ -37,9 +51,7 @@ void writeWave(const QString& path) {
         << quint16(2) << quint16(16);
     out.writeRawData("data", 4);
     out << quint32(samples * 2);
-    for (int i = 0; i < samples; ++i) {
-        out << qint16(i < rate / 10 ? ((i / 50) % 2 ? 8000 : -8000) : 0);
-    }
+    for (int i = 0; i < samples; ++i) out << qint16((i / 50) % 2 ? 8000 : -8000);
 }
 
 void writeGarbage(const QString& path) {
@@ -69,6 +81,39 @@ void BM_PlayCueCallOnly(benchmark::State& state) {
     }
 }
 
+// The first cue after a quiet spell also wakes the paused output.
+void BM_PlayWakingPausedOutput(benchmark::State& state) {
+    zidolom::OpenAlOutput output;
+    if (!output.isOpen()) {
+        state.SkipWithError("no sound output");
+        return;
+    }
+    const zidolom::OpenAlOutput::Cue cue = output.add(zidolom::loadCueSamples(cuePath("2.dat")));
+    for (auto _ : state) {
+        state.PauseTiming();
+        output.pause();
+        state.ResumeTiming();
+        output.play(cue);
+    }
+}
+
+// Pausing runs on the game's thread too, once the output has been quiet for a moment.
+void BM_PauseQuietOutput(benchmark::State& state) {
+    zidolom::OpenAlOutput output;
+    if (!output.isOpen()) {
+        state.SkipWithError("no sound output");
+        return;
+    }
+    const zidolom::OpenAlOutput::Cue cue = output.add(zidolom::loadCueSamples(cuePath("2.dat")));
+    for (auto _ : state) {
+        state.PauseTiming();
+        output.play(cue);
+        QTest::qWait(300);
+        state.ResumeTiming();
+        output.pause();
+    }
+}
+
 void BM_PlayCueMissingFile(benchmark::State& state) {
     playOne(state, "missing.dat");
 }
@@ -79,19 +124,103 @@ void BM_PlayCueWave(benchmark::State& state) {
     playOne(state, "2.dat");
 }
 
-BENCHMARK(BM_PlayCueMissingFile);
-BENCHMARK(BM_PlayCueGarbageFile);
+BENCHMARK(BM_PlayCueMissingFile)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlayCueGarbageFile)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlayCueWave)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlayCueCallOnly)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlayWakingPausedOutput)->Unit(benchmark::kMicrosecond)->Iterations(50);
+BENCHMARK(BM_PauseQuietOutput)->Unit(benchmark::kMicrosecond)->Iterations(10);
+
+// What `pactl list sink-inputs` says; false without pactl or a server.
+bool sinkInputs(QString* report) {
+    QProcess pactl;
+    pactl.start(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("sink-inputs")});
+    if (!pactl.waitForFinished(10000) || pactl.exitCode() != 0) return false;
+    *report = QString::fromUtf8(pactl.readAllStandardOutput());
+    return true;
+}
+
+double usecField(const QString& report, const char* name) {
+    const QRegularExpression field(QLatin1String(name) + QStringLiteral(": (\\d+) usec"));
+    const QRegularExpressionMatch match = field.match(report);
+    return match.hasMatch() ? match.captured(1).toDouble() / 1000 : -1;
+}
+
+// CPU time of all threads of a process so far, in nanoseconds; -1 where unknown.
+qint64 cpuNanoseconds(qint64 pid) {
+    const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+    if (!tasks.exists()) return -1;
+    qint64 total = 0;
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile schedstat(tasks.filePath(task + QStringLiteral("/schedstat")));
+        if (schedstat.open(QIODevice::ReadOnly))
+            total += schedstat.readLine().split(' ')[0].toLongLong();
+    }
+    return total;
+}
+
+// Share of one core used by this process and by the sound server over `seconds`.
+void printCpu(const char* what, int seconds) {
+    const qint64 self = QCoreApplication::applicationPid();
+    const qint64 server = qEnvironmentVariableIntValue("ZIDOLOM_PULSE_PID");
+    const qint64 selfBefore = cpuNanoseconds(self);
+    const qint64 serverBefore = cpuNanoseconds(server);
+    QElapsedTimer wall;
+    wall.start();
+    QEventLoop loop;
+    QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
+    loop.exec();
+    const double ns = static_cast<double>(wall.nsecsElapsed());
+    std::printf("%-44s game %.3f %% of a core, sound server %.3f %%\n", what,
+                100.0 * static_cast<double>(cpuNanoseconds(self) - selfBefore) / ns,
+                100.0 * static_cast<double>(cpuNanoseconds(server) - serverBefore) / ns);
+}
+
+void printServerFigures() {
+    QString report;
+    if (!sinkInputs(&report)) {
+        std::printf("no sound server (or no pactl): no cue delay or idle figures\n");
+        return;
+    }
+    printCpu("no player at all:", 5);
+    const std::string longCue = cuePath("long.dat");
+    {
+        zidolom::QtCuePlayer player({longCue});
+        QTest::qWait(500);
+        std::vector<double> buffer;
+        for (int round = 0; round < 7; ++round) {
+            player.PlayCue(longCue);
+            QTest::qWait(300);
+            sinkInputs(&report);
+            buffer.push_back(usecField(report, "Buffer Latency"));
+            std::printf("cue delay as the server reports it: queued ahead %.1f ms, sink %.1f ms\n",
+                        buffer.back(), usecField(report, "Sink Latency"));
+        }
+        std::sort(buffer.begin(), buffer.end());
+        std::printf(
+            "cue delay over %zu cues: median %.1f ms, most %.1f ms queued ahead of the "
+            "sound server\n",
+            buffer.size(), buffer[buffer.size() / 2], buffer.back());
+        QTest::qWait(2500);
+        sinkInputs(&report);
+        const bool corked = report.contains(QStringLiteral("Corked: yes"));
+        std::printf("after the cue: the game's stream is %s\n", corked ? "corked" : "NOT corked");
+        printCpu("no cue playing (output paused):", 5);
+    }
+    zidolom::OpenAlOutput running;
+    printCpu("for comparison, an output fed silence:", 5);
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    writeWave(cueDir().filePath("2.dat"));
+    writeWave(cueDir().filePath("2.dat"), 100);
+    writeWave(cueDir().filePath("long.dat"), 2000);
     writeGarbage(cueDir().filePath("3.dat"));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    printServerFigures();
     return 0;
 }

@@ -1,16 +1,20 @@
 #pragma once
 
-#include <QAudioFormat>
 #include <QByteArray>
 #include <string>
 
 namespace zidolom {
 
-// The one format every cue is played in: 16-bit mono at 44100 Hz.
-QAudioFormat cueFormat();
+// Every cue is played as 16-bit mono samples at this rate.
+constexpr int kCueSampleRate = 44100;
 
-// The samples of a RIFF WAVE file in the cue format; empty when the file is
-// missing, is no WAVE or cannot be decoded.
+// The longest cue the game plays: a cue is a short sound.
+constexpr int kMaxCueSeconds = 5;
+
+// The samples of a RIFF WAVE file, converted to 16-bit mono at kCueSampleRate.
+// Empty, and nothing big allocated, when the file is missing, is not a plain
+// file (a pipe, a folder), is no WAVE, or is bigger, longer, faster, slower or
+// wider than a cue can sensibly be.
 QByteArray loadCueSamples(const std::string& path);
 
 }  // namespace zidolom

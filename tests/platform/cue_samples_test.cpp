@@ -1,36 +1,46 @@
 #include <QDataStream>
+#include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstring>
 
 #include "platform/cue_samples.h"
-#include "platform/cue_stream.h"
 
-using zidolom::CueStream;
 using zidolom::loadCueSamples;
 
 namespace {
 
-// A WAVE file of a square wave: `frames` frames, half high, half low.
-bool writeSquare(const QString& path, int rate, int channels, int bits, int frames) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    const int bytesPerFrame = channels * bits / 8;
-    const auto dataBytes = quint32(frames * bytesPerFrame);
-    QDataStream out(&file);
-    out.setByteOrder(QDataStream::LittleEndian);
+struct WaveShape {
+    int rate = 44100;
+    int channels = 1;
+    int bits = 16;
+};
+
+void writeHeader(QDataStream& out, const WaveShape& shape, quint32 dataBytes) {
+    const int bytesPerFrame = shape.channels * shape.bits / 8;
     out.writeRawData("RIFF", 4);
     out << quint32(36 + dataBytes);
     out.writeRawData("WAVEfmt ", 8);
-    out << quint32(16) << quint16(1) << quint16(channels) << quint32(rate)
-        << quint32(rate * bytesPerFrame) << quint16(bytesPerFrame) << quint16(bits);
+    out << quint32(16) << quint16(1) << quint16(shape.channels) << quint32(shape.rate)
+        << quint32(shape.rate * bytesPerFrame) << quint16(bytesPerFrame) << quint16(shape.bits);
     out.writeRawData("data", 4);
     out << dataBytes;
+}
+
+// A WAVE file of a square wave: `frames` frames, half high, half low.
+bool writeSquare(const QString& path, const WaveShape& shape, int frames) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    QDataStream out(&file);
+    out.setByteOrder(QDataStream::LittleEndian);
+    writeHeader(out, shape, quint32(frames * shape.channels * shape.bits / 8));
     for (int frame = 0; frame < frames; ++frame) {
         const bool high = frame < frames / 2;
-        for (int channel = 0; channel < channels; ++channel) {
-            if (bits == 8) {
+        for (int channel = 0; channel < shape.channels; ++channel) {
+            if (shape.bits == 8) {
                 out << quint8(high ? 192 : 64);
             } else {
                 out << qint16(high ? 16384 : -16384);
@@ -40,10 +50,34 @@ bool writeSquare(const QString& path, int rate, int channels, int bits, int fram
     return out.status() == QDataStream::Ok;
 }
 
+// A valid WAVE header followed by `bytes` of silence, written without holding them in memory.
+bool writeSilence(const QString& path, qint64 bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    QDataStream out(&file);
+    out.setByteOrder(QDataStream::LittleEndian);
+    writeHeader(out, {}, quint32(bytes));
+    return out.status() == QDataStream::Ok && file.resize(file.size() + bytes);
+}
+
+bool writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
 qint16 sampleAt(const QByteArray& samples, qsizetype index) {
     qint16 value = 0;
     std::memcpy(&value, samples.constData() + index * 2, 2);
     return value;
+}
+
+// The most memory this process has held so far, in kB; -1 where the system does not say.
+qint64 peakResidentKb() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return -1;
+    const QRegularExpression line(QStringLiteral("VmHWM:\\s*(\\d+) kB"));
+    const QRegularExpressionMatch match = line.match(QString::fromLatin1(status.readAll()));
+    return match.hasMatch() ? match.captured(1).toLongLong() : -1;
 }
 
 }  // namespace
@@ -52,71 +86,96 @@ class CueSamplesTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { QVERIFY(dir_.isValid()); }
+    void initTestCase();
 
     // Every WAVE plays in one format: 16-bit mono at 44100 Hz.
-    void convertsAnyWaveToTheCueFormat_data() {
-        QTest::addColumn<int>("rate");
-        QTest::addColumn<int>("channels");
-        QTest::addColumn<int>("bits");
-        QTest::newRow("already 16-bit mono 44100") << 44100 << 1 << 16;
-        QTest::newRow("16-bit stereo 44100") << 44100 << 2 << 16;
-        QTest::newRow("8-bit mono 22050") << 22050 << 1 << 8;
-        QTest::newRow("16-bit stereo 48000") << 48000 << 2 << 16;
-    }
-
-    void convertsAnyWaveToTheCueFormat() {
-        QFETCH(int, rate);
-        QFETCH(int, channels);
-        QFETCH(int, bits);
-        const QString path =
-            dir_.filePath(QStringLiteral("%1-%2-%3.wav").arg(rate).arg(channels).arg(bits));
-        const int frames = rate / 10;
-        QVERIFY(writeSquare(path, rate, channels, bits, frames));
-
-        const QByteArray samples = loadCueSamples(path.toStdString());
-        QCOMPARE(samples.size(), qsizetype(4410 * 2));
-        // A tenth of a second, high then low, at about half of full scale.
-        QVERIFY(qAbs(sampleAt(samples, 1000) - 16384) < 400);
-        QVERIFY(qAbs(sampleAt(samples, 3400) + 16384) < 400);
-    }
-
-    void unplayableFilesGiveNoSamples() {
-        QFile garbage(dir_.filePath("garbage.dat"));
-        QVERIFY(garbage.open(QIODevice::WriteOnly));
-        garbage.write(QByteArray(4096, '\x5a'));
-        garbage.close();
-        QFile fake(dir_.filePath("fake.dat"));
-        QVERIFY(fake.open(QIODevice::WriteOnly));
-        fake.write("RIFF....WAVEjunk");
-        fake.close();
-        for (const char* name : {"missing.dat", "garbage.dat", "fake.dat"}) {
-            QVERIFY2(loadCueSamples(dir_.filePath(name).toStdString()).isEmpty(), name);
-        }
-    }
-
-    // The output reads the stream endlessly: the cue named last, then silence.
-    void streamPlaysTheLastCueThenSilence() {
-        const QByteArray first(600, '\x11');
-        const QByteArray second(300, '\x22');
-        CueStream stream;
-        QCOMPARE(stream.read(100), QByteArray(100, '\0'));
-
-        stream.play(&first);
-        QCOMPARE(stream.read(400), QByteArray(400, '\x11'));
-        stream.play(&second);
-        QCOMPARE(stream.read(500), QByteArray(300, '\x22') + QByteArray(200, '\0'));
-        QCOMPARE(stream.read(50), QByteArray(50, '\0'));
-
-        const QByteArray empty;
-        stream.play(&empty);
-        QCOMPARE(stream.read(10), QByteArray(10, '\0'));
-        QVERIFY(stream.bytesAvailable() > 0);
-    }
+    void convertsAnyWaveToTheCueFormat_data();
+    void convertsAnyWaveToTheCueFormat();
+    // What is no short sound is refused from its header or file type alone.
+    void refusesWhatIsNoCue_data();
+    void refusesWhatIsNoCue();
+    void refusingTakesNoBigMemory();
 
   private:
+    QString path(const char* name) const { return dir_.filePath(QLatin1String(name)); }
+
     QTemporaryDir dir_;
+    bool haveFifo_ = false;
 };
+
+void CueSamplesTest::initTestCase() {
+    QVERIFY(dir_.isValid());
+    // A 40 KB file whose header claims one sample a second: over five hours of sound.
+    QVERIFY(writeSquare(path("one-hertz.dat"), {1, 1, 16}, 20000));
+    QVERIFY(writeSilence(path("hundred-mb.dat"), 100LL * 1024 * 1024));
+    QVERIFY(writeSquare(path("six-seconds.dat"), {8000, 1, 8}, 6 * 8000));
+    QVERIFY(writeSquare(path("too-fast.dat"), {384000, 1, 16}, 3840));
+    QVERIFY(writeSquare(path("too-wide.dat"), {8000, 16, 8}, 800));
+    QVERIFY(QDir(dir_.path()).mkdir(QStringLiteral("folder.dat")));
+    QVERIFY(writeBytes(path("garbage.dat"), QByteArray(4096, '\x5a')));
+    QVERIFY(writeBytes(path("fake.dat"), "RIFF....WAVEjunk"));
+    QVERIFY(writeBytes(path("empty-data.dat"), QByteArray()));
+    haveFifo_ = QProcess::execute(QStringLiteral("mkfifo"), {path("fifo.dat")}) == 0;
+}
+
+void CueSamplesTest::convertsAnyWaveToTheCueFormat_data() {
+    QTest::addColumn<int>("rate");
+    QTest::addColumn<int>("channels");
+    QTest::addColumn<int>("bits");
+    QTest::newRow("already 16-bit mono 44100") << 44100 << 1 << 16;
+    QTest::newRow("16-bit stereo 44100") << 44100 << 2 << 16;
+    QTest::newRow("8-bit mono 22050") << 22050 << 1 << 8;
+    QTest::newRow("16-bit stereo 48000") << 48000 << 2 << 16;
+}
+
+void CueSamplesTest::convertsAnyWaveToTheCueFormat() {
+    QFETCH(int, rate);
+    QFETCH(int, channels);
+    QFETCH(int, bits);
+    const QString file =
+        dir_.filePath(QStringLiteral("%1-%2-%3.wav").arg(rate).arg(channels).arg(bits));
+    QVERIFY(writeSquare(file, {rate, channels, bits}, rate / 10));
+
+    const QByteArray samples = loadCueSamples(file.toStdString());
+    QCOMPARE(samples.size(), qsizetype(4410 * 2));
+    // A tenth of a second, high then low, at about half of full scale.
+    QVERIFY(qAbs(sampleAt(samples, 1000) - 16384) < 400);
+    QVERIFY(qAbs(sampleAt(samples, 3400) + 16384) < 400);
+}
+
+void CueSamplesTest::refusesWhatIsNoCue_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("header claiming 1 Hz") << "one-hertz.dat";
+    QTest::newRow("100 MB of sound") << "hundred-mb.dat";
+    QTest::newRow("six seconds long") << "six-seconds.dat";
+    QTest::newRow("384 kHz") << "too-fast.dat";
+    QTest::newRow("16 channels") << "too-wide.dat";
+    QTest::newRow("fifo") << "fifo.dat";
+    QTest::newRow("folder") << "folder.dat";
+    QTest::newRow("garbage") << "garbage.dat";
+    QTest::newRow("RIFF but no WAVE") << "fake.dat";
+    QTest::newRow("empty file") << "empty-data.dat";
+    QTest::newRow("missing") << "missing.dat";
+}
+
+void CueSamplesTest::refusesWhatIsNoCue() {
+    QFETCH(QString, name);
+    if (name == QLatin1String("fifo.dat") && !haveFifo_) QSKIP("mkfifo is not available here");
+    // A pipe nobody writes to would hold the load for ever if it were opened.
+    QVERIFY(loadCueSamples(dir_.filePath(name).toStdString()).isEmpty());
+}
+
+// Converting the 1 Hz header would take gigabytes, reading the big file 100 MB.
+void CueSamplesTest::refusingTakesNoBigMemory() {
+    const qint64 before = peakResidentKb();
+    if (before < 0) QSKIP("this system does not report peak memory");
+    for (const char* name : {"one-hertz.dat", "hundred-mb.dat", "six-seconds.dat"}) {
+        QVERIFY2(loadCueSamples(path(name).toStdString()).isEmpty(), name);
+    }
+    const qint64 grown = peakResidentKb() - before;
+    qInfo("peak memory grew by %lld kB while refusing", grown);
+    QVERIFY2(grown < 8 * 1024, qPrintable(QString::number(grown) + " kB"));
+}
 
 QTEST_APPLESS_MAIN(CueSamplesTest)
 #include "cue_samples_test.moc"

@@ -2,7 +2,9 @@
 #include <QDir>
 #include <QFile>
 #include <QMediaDevices>
+#include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <string>
@@ -22,6 +24,8 @@ constexpr int kSilenceAfterToneMs = 80;
 // Long enough for a cue and its tail to leave the sink before the next one.
 constexpr int kCueSpacingMs = 350;
 constexpr int kSettleMs = 600;
+// Longer than a cue and the time the output lingers after it.
+constexpr int kIdleMs = 900;
 
 struct Tone {
     const char* file;
@@ -46,6 +50,7 @@ class CuePlayerTest : public QObject {
     void everyCueArrivesWhole();
     void brokenCuesStaySilent();
     void newCueCutsOffPrevious();
+    void pausesBetweenCues();
     void silentWithoutSoundServer();
 
   private:
@@ -53,6 +58,7 @@ class CuePlayerTest : public QObject {
     std::vector<std::string> gameCuePaths() const;
     bool writeGarbage(const char* file) const;
     void playSpaced(QtCuePlayer& player, const std::vector<std::string>& order);
+    QStringList corkedStates() const;
 
     QTemporaryDir dir_;
     CapturedAudio capture_{qEnvironmentVariable("ZIDOLOM_CAPTURE")};
@@ -74,6 +80,14 @@ void CuePlayerTest::initTestCase() {
     QFile text(dir_.filePath("broken/text.dat"));
     QVERIFY(text.open(QIODevice::WriteOnly));
     QVERIFY(text.write("RIFF but not a wave at all\n") > 0);
+    QVERIFY(QDir(dir_.path()).mkdir("broken/folder.dat"));
+    // A header claiming one sample a second: hours of sound if it were converted.
+    QFile slow(dir_.filePath("broken/slow.dat"));
+    QVERIFY(slow.open(QIODevice::WriteOnly));
+    QByteArray header = QByteArray::fromHex(
+        "52494646 649c0000 57415645 666d7420 10000000 01000100 01000000 02000000 02001000"
+        " 64617461 409c0000");
+    QVERIFY(slow.write(header + QByteArray(40000, '\x40')) > 0);
 }
 
 // Every test but the serverless one listens to the test sound server.
@@ -146,11 +160,13 @@ void CuePlayerTest::brokenCuesStaySilent() {
     const std::string missing = path("missing.dat");
     const std::string garbage = path("broken/3.dat");
     const std::string notWave = path("broken/text.dat");
+    const std::string folder = path("broken/folder.dat");
+    const std::string slow = path("broken/slow.dat");
     const std::string good = path(kLateTone.file);
-    QtCuePlayer player({missing, garbage, notWave});
+    QtCuePlayer player({missing, garbage, notWave, folder, slow});
 
     QTest::failOnWarning(QRegularExpression(".*"));
-    playSpaced(player, {missing, garbage, good, notWave, missing, garbage, good});
+    playSpaced(player, {missing, garbage, good, notWave, folder, slow, missing, good});
 
     const QVector<Span> spans = capture_.spansSinceMark();
     QCOMPARE(spans.size(), 2);
@@ -171,7 +187,41 @@ void CuePlayerTest::newCueCutsOffPrevious() {
     QCOMPARE(spans.size(), 1);
     const QByteArray heard = QByteArray::number(spans[0].lengthMs) + " ms";
     QVERIFY2(spans[0].lengthMs >= 0.9 * kLateTone.ms, heard);
-    QVERIFY2(spans[0].lengthMs < 0.75 * kLongTone.ms, heard);
+    QVERIFY2(spans[0].lengthMs < kLateTone.ms + kLongTone.ms / 4, heard);
+}
+
+// The player's streams at the sound server: "yes" for each one paused, "no" for each one fed.
+QStringList CuePlayerTest::corkedStates() const {
+    QProcess pactl;
+    pactl.start("pactl", {"list", "sink-inputs"});
+    if (!pactl.waitForFinished(10000) || pactl.exitCode() != 0) return {"pactl failed"};
+    QStringList states;
+    const QRegularExpression corked("Corked: (\\w+)");
+    auto matches = corked.globalMatch(QString::fromUtf8(pactl.readAllStandardOutput()));
+    while (matches.hasNext()) states << matches.next().captured(1);
+    return states;
+}
+
+// While no cue plays, nothing is fed to the sound server; the next cue wakes
+// the output and is heard whole.
+void CuePlayerTest::pausesBetweenCues() {
+    const std::string cue = path(kLateTone.file);
+    QtCuePlayer player({cue});
+    player.PlayCue(cue);
+    QTest::qWait(kLateTone.ms / 2);
+    QCOMPARE(corkedStates(), QStringList{"no"});
+    QTest::qWait(kIdleMs);
+    QCOMPARE(corkedStates(), QStringList{"yes"});
+    player.PlayCue(cue);
+    QTest::qWait(kLateTone.ms / 2);
+    QCOMPARE(corkedStates(), QStringList{"no"});
+    QTest::qWait(kSettleMs);
+
+    const QVector<Span> spans = capture_.spansSinceMark();
+    QCOMPARE(spans.size(), 2);
+    for (const Span& span : spans) {
+        QVERIFY2(span.lengthMs >= 0.9 * kLateTone.ms, qPrintable(QString::number(span.lengthMs)));
+    }
 }
 
 void CuePlayerTest::silentWithoutSoundServer() {

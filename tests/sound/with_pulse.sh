@@ -3,7 +3,8 @@
 # raw 16-bit mono samples at 44100 Hz to the file named by ZIDOLOM_CAPTURE, so
 # the command can hear what was played. Usage: with_pulse.sh COMMAND [ARGS...]
 # Without a usable server the command still runs, with ZIDOLOM_NO_SOUND_SERVER
-# set to the reason, so the test can report itself as skipped.
+# set to the reason, so the test can report itself as skipped. The server's
+# process id is in ZIDOLOM_PULSE_PID, for measuring its CPU use.
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/zidolom-pulse.XXXXXX") || exit 1
 server_pid=
@@ -28,12 +29,16 @@ set-default-sink capture
 PA
 
 start_server() {
+    # Like a desktop's server, it runs at real-time priority where that is allowed.
+    realtime=
+    chrt -r 10 true 2>/dev/null && realtime="chrt -r 10"
     command -v pulseaudio >/dev/null || { reason="pulseaudio is not installed"; return 1; }
     HOME="$work/home" PULSE_RUNTIME_PATH="$work/runtime" PULSE_STATE_PATH="$work/state" \
-        pulseaudio -n -F "$work/server.pa" --daemonize=no --exit-idle-time=-1 \
+        $realtime pulseaudio -n -F "$work/server.pa" --daemonize=no --exit-idle-time=-1 \
         --use-pid-file=no --disable-shm=yes --log-target=file:"$work/server.log" \
         --log-level=error </dev/null >/dev/null 2>&1 &
     server_pid=$!
+    export ZIDOLOM_PULSE_PID=$server_pid
     tries=0
     until [ -p "$work/sink.fifo" ] && [ -S "$socket" ]; do
         tries=$((tries + 1))

@@ -1,0 +1,79 @@
+#include "platform/openal_output.h"
+
+#include "platform/cue_samples.h"
+
+namespace zidolom {
+
+OpenAlOutput::OpenAlOutput() : device_(alcOpenDevice(nullptr)) {
+    if (device_ == nullptr) return;
+    context_ = alcCreateContext(device_, nullptr);
+    if (context_ == nullptr || !makeCurrent()) {
+        if (context_ != nullptr) alcDestroyContext(context_);
+        context_ = nullptr;
+        return;
+    }
+    alGenSources(1, &voice_);
+    // Without the pause extension the output simply keeps running.
+    if (alcIsExtensionPresent(device_, "ALC_SOFT_pause_device") == ALC_TRUE) {
+        pauseDevice_ = reinterpret_cast<LPALCDEVICEPAUSESOFT>(
+            alcGetProcAddress(device_, "alcDevicePauseSOFT"));
+        resumeDevice_ = reinterpret_cast<LPALCDEVICERESUMESOFT>(
+            alcGetProcAddress(device_, "alcDeviceResumeSOFT"));
+    }
+}
+
+OpenAlOutput::~OpenAlOutput() {
+    if (isOpen() && makeCurrent()) {
+        alDeleteSources(1, &voice_);
+        alDeleteBuffers(static_cast<ALsizei>(buffers_.size()), buffers_.data());
+        alcMakeContextCurrent(nullptr);
+        alcDestroyContext(context_);
+    }
+    if (device_ != nullptr) alcCloseDevice(device_);
+}
+
+OpenAlOutput::Cue OpenAlOutput::add(const QByteArray& samples) {
+    if (!isOpen() || samples.isEmpty() || !makeCurrent()) return kSilence;
+    ALuint buffer = 0;
+    alGenBuffers(1, &buffer);
+    alBufferData(buffer, AL_FORMAT_MONO16, samples.constData(),
+                 static_cast<ALsizei>(samples.size() & ~qsizetype(1)), kCueSampleRate);
+    if (alGetError() != AL_NO_ERROR) {
+        alDeleteBuffers(1, &buffer);
+        return kSilence;
+    }
+    buffers_.push_back(buffer);
+    return buffer;
+}
+
+void OpenAlOutput::play(Cue cue) {
+    if (!isOpen() || !makeCurrent()) return;
+    alSourceStop(voice_);
+    if (cue == kSilence) return;
+    if (paused_) {
+        resumeDevice_(device_);
+        paused_ = false;
+    }
+    alSourcei(voice_, AL_BUFFER, static_cast<ALint>(cue));
+    alSourcePlay(voice_);
+}
+
+bool OpenAlOutput::isPlaying() {
+    if (!isOpen() || !makeCurrent()) return false;
+    ALint state = AL_STOPPED;
+    alGetSourcei(voice_, AL_SOURCE_STATE, &state);
+    return state == AL_PLAYING;
+}
+
+void OpenAlOutput::pause() {
+    if (!isOpen() || paused_ || pauseDevice_ == nullptr || resumeDevice_ == nullptr) return;
+    pauseDevice_(device_);
+    paused_ = true;
+}
+
+// Another output of the same program may have made its own context current.
+bool OpenAlOutput::makeCurrent() const {
+    return alcGetCurrentContext() == context_ || alcMakeContextCurrent(context_) == ALC_TRUE;
+}
+
+}  // namespace zidolom

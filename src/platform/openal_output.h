@@ -1,0 +1,48 @@
+#pragma once
+
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+#include <QByteArray>
+#include <vector>
+
+namespace zidolom {
+
+// The cue sound output, through OpenAL: one voice that plays one cue at a
+// time from samples the output already holds, so starting a cue is a few
+// calls that do not wait for the sound server. Without an output device every
+// call does nothing.
+class OpenAlOutput {
+  public:
+    using Cue = ALuint;
+    static constexpr Cue kSilence = 0;
+
+    OpenAlOutput();
+    ~OpenAlOutput();
+    OpenAlOutput(const OpenAlOutput&) = delete;
+    OpenAlOutput& operator=(const OpenAlOutput&) = delete;
+
+    bool isOpen() const { return context_ != nullptr; }
+
+    // Takes a copy of 16-bit mono samples at the cue rate; kSilence for none.
+    Cue add(const QByteArray& samples);
+    // Cuts off the cue still playing and starts this one from its beginning,
+    // waking a paused output first.
+    void play(Cue cue);
+    bool isPlaying();
+    // Stops feeding the sound server until the next play: silence costs nothing.
+    void pause();
+
+  private:
+    bool makeCurrent() const;
+
+    ALCdevice* device_ = nullptr;
+    ALCcontext* context_ = nullptr;
+    ALuint voice_ = 0;
+    std::vector<ALuint> buffers_;
+    LPALCDEVICEPAUSESOFT pauseDevice_ = nullptr;
+    LPALCDEVICERESUMESOFT resumeDevice_ = nullptr;
+    bool paused_ = false;
+};
+
+}  // namespace zidolom
