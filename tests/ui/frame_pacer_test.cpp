@@ -1,0 +1,78 @@
+#include <QElapsedTimer>
+#include <QTest>
+#include <vector>
+
+#include "ui/frame_pacer.h"
+
+using zidolom::FramePacer;
+
+namespace {
+
+// A slow display, 10 frames a second, so a busy test machine cannot outwait a
+// frame between two steps of a test.
+constexpr qreal kFrameRate = 10;
+constexpr qint64 kFrameMs = 100;
+
+struct Showing {
+    QRegion area;
+    qint64 atMs = 0;
+};
+
+}  // namespace
+
+class FramePacerTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init() {
+        showings_.clear();
+        clock_.start();
+        pacer_ = std::make_unique<FramePacer>(
+            [this](const QRegion& area) {
+                showings_.push_back({area, clock_.elapsed()});
+            },
+            [] { return kFrameRate; });
+    }
+
+    void cleanup() { pacer_.reset(); }
+
+    void aChangeAfterAQuietSpellShowsAtOnce() {
+        pacer_->changed({10, 10, 6, 6});
+        QCOMPARE(showings_.size(), size_t{1});
+        QCOMPARE(showings_[0].area, QRegion(10, 10, 6, 6));
+        QVERIFY(!pacer_->frameDue());
+        QTest::qWait(2 * kFrameMs);
+        pacer_->changed({40, 40, 6, 6});
+        QCOMPARE(showings_.size(), size_t{2});
+    }
+
+    void changesWithinAFrameShowTogetherWithTheNextFrame() {
+        pacer_->changed({10, 10, 6, 6});
+        pacer_->changed({100, 300, 34, 6});
+        pacer_->changed({12, 14, 6, 6});
+        QCOMPARE(showings_.size(), size_t{1});
+        QVERIFY(pacer_->frameDue());
+        QTRY_COMPARE(showings_.size(), size_t{2});
+        QCOMPARE(showings_[1].area, QRegion(100, 300, 34, 6) + QRegion(12, 14, 6, 6));
+        // Planned in whole milliseconds, rounded down: at most one early.
+        QVERIFY(showings_[1].atMs - showings_[0].atMs >= kFrameMs - 1);
+    }
+
+    // Nothing pending, nothing planned: an idle pacer wakes nobody.
+    void aShownFrameLeavesNothingDue() {
+        pacer_->changed({10, 10, 6, 6});
+        pacer_->changed({20, 10, 6, 6});
+        QTRY_COMPARE(showings_.size(), size_t{2});
+        QVERIFY(!pacer_->frameDue());
+        QTest::qWait(3 * kFrameMs);
+        QCOMPARE(showings_.size(), size_t{2});
+    }
+
+  private:
+    QElapsedTimer clock_;
+    std::vector<Showing> showings_;
+    std::unique_ptr<FramePacer> pacer_;
+};
+
+QTEST_MAIN(FramePacerTest)
+#include "frame_pacer_test.moc"
