@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
+#include <algorithm>
+#include <limits>
 
 #include "ui/game_texts.h"
 #include "ui/key_map.h"
@@ -16,7 +18,7 @@ namespace {
 
 // The client area below the menu bar, and where the labels and playfield sit.
 constexpr QSize kClientSize(634, 446);
-constexpr QSize kLabelSize(97, 17);
+constexpr int kLabelHeight = 17;
 constexpr QPoint kFieldPlace(4, 15);
 
 std::vector<std::string> cuePaths(const QString& directory) {
@@ -25,6 +27,30 @@ std::vector<std::string> cuePaths(const QString& directory) {
         paths.push_back((directory + QLatin1Char('/') + QLatin1String(name)).toStdString());
     }
     return paths;
+}
+
+// The width of the widest score line: any level name with the largest score
+// the label can show, written in the font's widest digit.
+int widestScoreWidth(const QFontMetrics& metrics, const std::array<std::string, 3>& levelNames) {
+    const int digits = QString::number(std::numeric_limits<int32_t>::max()).size();
+    int widest = 0;
+    for (const std::string& name : levelNames) {
+        for (char digit = '0'; digit <= '9'; ++digit) {
+            const QString line = QString::fromStdString(name + ": ") + QString(digits, digit);
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+        }
+    }
+    return widest;
+}
+
+// Setting a control to what it already shows would still cost work and a repaint.
+void showText(QLabel& label, const std::string& text) {
+    const QString shown = QString::fromStdString(text);
+    if (label.text() != shown) label.setText(shown);
+}
+
+void showChecked(QAction& action, bool checked) {
+    if (action.isChecked() != checked) action.setChecked(checked);
 }
 
 }  // namespace
@@ -52,11 +78,21 @@ MainWindow::MainWindow(const QString& cueDirectory, QWidget* parent)
     game_.Form_Load(pictures_.engine);
     buildPlayfield();
     controlsChanged();
-    qApp->installEventFilter(this);
+    // Key preview: every key of the window passes here first, whichever of its
+    // widgets has the focus. The window's widgets are all made by now.
+    installEventFilter(this);
+    for (QWidget* widget : findChildren<QWidget*>()) {
+        if (widget->window() == this) widget->installEventFilter(this);
+    }
 }
 
+// Tearing down the sound output may still run pending events, and the game
+// goes before it: nothing of the game may run then. The clocks stop, and the
+// playfield, which paints from the game's model, goes first.
 MainWindow::~MainWindow() {
-    qApp->removeEventFilter(this);
+    game_.ReleaseClocks();
+    delete picField_;
+    picField_ = nullptr;
 }
 
 void MainWindow::buildMenus() {
@@ -84,7 +120,6 @@ void MainWindow::buildMenus() {
 void MainWindow::buildLabels() {
     lblScore_ = new QLabel(client_);
     lblBallsLeft_ = new QLabel(client_);
-    for (QLabel* label : {lblScore_, lblBallsLeft_}) label->resize(kLabelSize);
 }
 
 // Places the playfield and labels from the sizes measured at loading.
@@ -94,6 +129,21 @@ void MainWindow::buildPlayfield() {
     picField_->setGeometry(QRect(kFieldPlace, QSize(st.intFieldWidth, 69 * st.intBallSize + 4)));
     lblScore_->move(st.intFieldWidth / 2 - 30, 0);
     lblBallsLeft_->move(st.intFieldWidth - 155, 0);
+    sizeLabels();
+}
+
+// Each label reaches to its right-hand neighbour, room enough for every text it
+// can hold in the usual fonts. A font too wide for that lets the score, the
+// text that grows, reach over the balls label and cover its start.
+void MainWindow::sizeLabels() {
+    const int scoreRoom = lblBallsLeft_->x() - lblScore_->x();
+    const int scoreWidth = widestScoreWidth(lblScore_->fontMetrics(), game_.state().vntLevelNames);
+    lblScore_->resize(std::max(scoreRoom, scoreWidth), kLabelHeight);
+    lblBallsLeft_->resize(client_->width() - lblBallsLeft_->x(), kLabelHeight);
+    if (scoreWidth > scoreRoom) {
+        lblScore_->setAutoFillBackground(true);
+        lblBallsLeft_->stackUnder(lblScore_);
+    }
 }
 
 void MainWindow::playfieldChanged(const Rect& area) {
@@ -102,12 +152,14 @@ void MainWindow::playfieldChanged(const Rect& area) {
 
 void MainWindow::controlsChanged() {
     const Controls& controls = game_.controls();
-    lblScore_->setText(QString::fromStdString(controls.lblScore));
-    lblBallsLeft_->setText(QString::fromStdString(controls.lblBallsLeft));
-    mnuSound_->setChecked(controls.mnuSoundChecked != 0);
-    mnuLevelMain_->setEnabled(controls.mnuLevelMainEnabled);
+    showText(*lblScore_, controls.lblScore);
+    showText(*lblBallsLeft_, controls.lblBallsLeft);
+    showChecked(*mnuSound_, controls.mnuSoundChecked != 0);
+    if (mnuLevelMain_->isEnabled() != controls.mnuLevelMainEnabled) {
+        mnuLevelMain_->setEnabled(controls.mnuLevelMainEnabled);
+    }
     for (size_t i = 0; i < mnuLevel_.size(); ++i) {
-        mnuLevel_[i]->setChecked(controls.mnuLevelChecked[i]);
+        showChecked(*mnuLevel_[i], controls.mnuLevelChecked[i]);
     }
 }
 

@@ -44,6 +44,7 @@ class MainWindow : public QMainWindow, public View {
     void buildMenus();
     void buildLabels();
     void buildPlayfield();
+    void sizeLabels();
 
     QtClock ballClock_;
     QtClock paddleClock_;
