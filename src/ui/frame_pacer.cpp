@@ -8,32 +8,33 @@ namespace {
 
 // When the display does not say how often it shows a frame.
 constexpr qreal kUsualFrameRate = 60;
+// Clocks tick a little late or early: a change this much short of a frame
+// after the last showing still shows at once.
+constexpr qint64 kEarlyNs = 1'000'000;
 
 }  // namespace
 
 FramePacer::FramePacer(Show show, std::function<qreal()> frameRate, QObject* parent)
     : QObject(parent), show_(std::move(show)), frameRate_(std::move(frameRate)) {
-    nextFrame_.setSingleShot(true);
-    nextFrame_.setTimerType(Qt::PreciseTimer);
-    connect(&nextFrame_, &QTimer::timeout, this, &FramePacer::showChanges);
+    deadline_.setSingleShot(true);
+    deadline_.setTimerType(Qt::PreciseTimer);
+    connect(&deadline_, &QTimer::timeout, this, &FramePacer::showChanges);
 }
 
 void FramePacer::changed(const QRect& area) {
     pending_ += area;
-    if (nextFrame_.isActive()) return;
     const qreal rate = frameRate_();
     const qint64 frameNs = static_cast<qint64>(1e9 / (rate > 0 ? rate : kUsualFrameRate));
-    const qint64 waitNs = sinceShown_.isValid() ? frameNs - sinceShown_.nsecsElapsed() : 0;
-    // Whole milliseconds, rounded down: the next frame may come a little
-    // early, never late.
-    if (waitNs < 1'000'000) {
+    if (!sinceShown_.isValid() || sinceShown_.nsecsElapsed() >= frameNs - kEarlyNs) {
         showChanges();
-    } else {
-        nextFrame_.start(static_cast<int>(waitNs / 1'000'000));
+    } else if (!deadline_.isActive()) {
+        // Whole milliseconds, rounded down: never later than a frame.
+        deadline_.start(static_cast<int>(frameNs / 1'000'000));
     }
 }
 
 void FramePacer::showChanges() {
+    deadline_.stop();
     show_(pending_);
     pending_ = QRegion();
     sinceShown_.start();

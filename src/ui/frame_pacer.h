@@ -8,11 +8,13 @@
 
 namespace zidolom {
 
-// Gathers the areas of the screen that changed and shows them at most once
-// per display frame: a screen shows only so many frames a second, however
-// often the game clocks tick. A change is shown at once when the last showing
-// is a frame or more ago, else with the next frame, so the screen is never
-// more than a frame behind the game. While nothing changes, nothing wakes.
+// Gathers the areas of the screen that changed and shows them at most about
+// once per display frame: a screen shows only so many frames a second, however
+// often the game clocks tick. A change shows at once when the last showing is
+// a frame old, else with a later change that comes a frame after the last
+// showing, else a frame after it came itself: the screen is never more than a
+// frame behind the game. As the game's own ticks carry the showings, the
+// pacer seldom wakes the program by itself, and while nothing changes, never.
 class FramePacer : public QObject {
     Q_OBJECT
 
@@ -22,8 +24,8 @@ class FramePacer : public QObject {
     FramePacer(Show show, std::function<qreal()> frameRate, QObject* parent = nullptr);
 
     void changed(const QRect& area);
-    // True while changes wait for the next frame.
-    bool frameDue() const { return nextFrame_.isActive(); }
+    // True while changes wait for a frame.
+    bool frameDue() const { return deadline_.isActive(); }
 
   private:
     void showChanges();
@@ -31,7 +33,8 @@ class FramePacer : public QObject {
     Show show_;
     std::function<qreal()> frameRate_;
     QRegion pending_;
-    QTimer nextFrame_;
+    // A frame after the oldest change that waits.
+    QTimer deadline_;
     QElapsedTimer sinceShown_;
 };
 

@@ -8,11 +8,6 @@ using zidolom::FramePacer;
 
 namespace {
 
-// A slow display, 10 frames a second, so a busy test machine cannot outwait a
-// frame between two steps of a test.
-constexpr qreal kFrameRate = 10;
-constexpr qint64 kFrameMs = 100;
-
 struct Showing {
     QRegion area;
     qint64 atMs = 0;
@@ -20,18 +15,21 @@ struct Showing {
 
 }  // namespace
 
+// Slow displays, a few frames a second, so a busy test machine cannot outwait
+// a frame between two steps of a test.
 class FramePacerTest : public QObject {
     Q_OBJECT
 
   private slots:
     void init() {
         showings_.clear();
+        frameMs_ = 100;
         clock_.start();
         pacer_ = std::make_unique<FramePacer>(
             [this](const QRegion& area) {
                 showings_.push_back({area, clock_.elapsed()});
             },
-            [] { return kFrameRate; });
+            [this] { return 1000.0 / static_cast<qreal>(frameMs_); });
     }
 
     void cleanup() { pacer_.reset(); }
@@ -41,12 +39,12 @@ class FramePacerTest : public QObject {
         QCOMPARE(showings_.size(), size_t{1});
         QCOMPARE(showings_[0].area, QRegion(10, 10, 6, 6));
         QVERIFY(!pacer_->frameDue());
-        QTest::qWait(2 * kFrameMs);
+        QTest::qWait(2 * frameMs_);
         pacer_->changed({40, 40, 6, 6});
         QCOMPARE(showings_.size(), size_t{2});
     }
 
-    void changesWithinAFrameShowTogetherWithTheNextFrame() {
+    void changesWithinAFrameShowTogetherAFrameAfterTheFirst() {
         pacer_->changed({10, 10, 6, 6});
         pacer_->changed({100, 300, 34, 6});
         pacer_->changed({12, 14, 6, 6});
@@ -55,21 +53,36 @@ class FramePacerTest : public QObject {
         QTRY_COMPARE(showings_.size(), size_t{2});
         QCOMPARE(showings_[1].area, QRegion(100, 300, 34, 6) + QRegion(12, 14, 6, 6));
         // Planned in whole milliseconds, rounded down: at most one early.
-        QVERIFY(showings_[1].atMs - showings_[0].atMs >= kFrameMs - 1);
+        QVERIFY(showings_[1].atMs - showings_[0].atMs >= frameMs_ - 1);
     }
 
-    // Nothing pending, nothing planned: an idle pacer wakes nobody.
+    // The next tick of a game clock carries the waiting change with it, so
+    // the pacer need not wake the program by itself.
+    void aChangeAFrameAfterTheLastShowingTakesTheWaitingOnesAlong() {
+        frameMs_ = 500;
+        pacer_->changed({10, 10, 6, 6});
+        QTest::qWait(250);
+        pacer_->changed({20, 10, 6, 6});
+        QTest::qWait(300);
+        pacer_->changed({30, 10, 6, 6});
+        QCOMPARE(showings_.size(), size_t{2});
+        QCOMPARE(showings_[1].area, QRegion(20, 10, 6, 6) + QRegion(30, 10, 6, 6));
+        QVERIFY(!pacer_->frameDue());
+    }
+
+    // Nothing waits, nothing is planned: an idle pacer wakes nobody.
     void aShownFrameLeavesNothingDue() {
         pacer_->changed({10, 10, 6, 6});
         pacer_->changed({20, 10, 6, 6});
         QTRY_COMPARE(showings_.size(), size_t{2});
         QVERIFY(!pacer_->frameDue());
-        QTest::qWait(3 * kFrameMs);
+        QTest::qWait(3 * frameMs_);
         QCOMPARE(showings_.size(), size_t{2});
     }
 
   private:
     QElapsedTimer clock_;
+    qint64 frameMs_ = 100;
     std::vector<Showing> showings_;
     std::unique_ptr<FramePacer> pacer_;
 };
