@@ -22,22 +22,37 @@ FramePacer::FramePacer(Show show, std::function<qreal()> frameRate, QObject* par
 }
 
 void FramePacer::changed(const QRect& area) {
-    pending_ += area;
-    const qreal rate = frameRate_();
-    const qint64 frameNs = static_cast<qint64>(1e9 / (rate > 0 ? rate : kUsualFrameRate));
-    if (!sinceShown_.isValid() || sinceShown_.nsecsElapsed() >= frameNs - kEarlyNs) {
+    gather(area);
+    if (!sinceShown_.isValid() || sinceShown_.nsecsElapsed() >= frameNs_ - kEarlyNs) {
         showChanges();
     } else if (!deadline_.isActive()) {
         // Whole milliseconds, rounded down: never later than a frame.
-        deadline_.start(static_cast<int>(frameNs / 1'000'000));
+        deadline_.start(static_cast<int>(frameNs_ / 1'000'000));
     }
+}
+
+// A sprite's old and new places overlap: one rectangle around both is
+// hardly bigger, and cheaper to carry than their exact outline.
+void FramePacer::gather(const QRect& area) {
+    for (QRect& waiting : pending_) {
+        if (waiting.intersects(area)) {
+            waiting |= area;
+            return;
+        }
+    }
+    pending_.push_back(area);
 }
 
 void FramePacer::showChanges() {
     deadline_.stop();
-    show_(pending_);
-    pending_ = QRegion();
+    QRegion changes;
+    for (const QRect& area : pending_) changes += area;
+    pending_.clear();
+    show_(changes);
     sinceShown_.start();
+    // The display is asked once a showing, not on every change.
+    const qreal rate = frameRate_();
+    frameNs_ = static_cast<qint64>(1e9 / (rate > 0 ? rate : kUsualFrameRate));
 }
 
 }  // namespace zidolom

@@ -5,6 +5,7 @@
 #include <QRegion>
 #include <QTimer>
 #include <functional>
+#include <vector>
 
 namespace zidolom {
 
@@ -28,11 +29,14 @@ class FramePacer : public QObject {
     bool frameDue() const { return deadline_.isActive(); }
 
   private:
+    void gather(const QRect& area);
     void showChanges();
 
     Show show_;
     std::function<qreal()> frameRate_;
-    QRegion pending_;
+    qint64 frameNs_ = 0;
+    // A few rectangles; one that overlaps another grows it instead of adding.
+    std::vector<QRect> pending_;
     // A frame after the oldest change that waits.
     QTimer deadline_;
     QElapsedTimer sinceShown_;

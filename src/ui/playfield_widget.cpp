@@ -43,26 +43,36 @@ void PlayfieldWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     // Pixel-art sprites stay crisp when a high-DPI screen scales them up.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    const QRegion& region = event->region();
+    if (!QRect(kBorder, kBorder, field_.width(), field_.height()).contains(region.boundingRect())) {
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
 
     painter.translate(kBorder, kBorder);
     const QRect drawingArea(0, 0, field_.width(), field_.height());
-    // Rectangle by rectangle, each clipped to itself: a frame often holds a
-    // few small ones far apart, and a brick painted for one must not cover
-    // the stamps of another.
-    for (const QRect& changed : event->region()) {
+    // Rectangle by rectangle: a frame often holds a few small ones far apart.
+    // Then each is clipped to itself, so that a brick painted for one does
+    // not cover the stamps of another.
+    const bool several = region.rectCount() > 1;
+    for (const QRect& changed : region) {
         const QRect area = changed.translated(-kBorder, -kBorder) & drawingArea;
         if (area.isEmpty()) continue;
-        painter.setClipRect(area);
+        if (several) painter.setClipRect(area);
         painter.fillRect(area, Qt::black);
         paintBricks(painter, area);
         paintStamps(painter, area);
     }
-    painter.setClipRect(drawingArea);
-    const Element& paddle = field_.picPaddle();
-    painter.drawPixmap(paddle.left, paddle.top, paddle_);
-    notePaddleShown(event->region());
+    if (several) painter.setClipping(false);
+    paintPaddle(painter, drawingArea);
+    notePaddleShown(region);
+}
+
+// The element shows only inside the drawing area, above everything else.
+void PlayfieldWidget::paintPaddle(QPainter& painter, const QRect& drawingArea) const {
+    const QRect place(paddlePlace(), paddle_.size());
+    const QRect shown = place & drawingArea;
+    painter.drawPixmap(shown.topLeft(), paddle_, shown.translated(-place.topLeft()));
 }
 
 void PlayfieldWidget::paintBricks(QPainter& painter, const QRect& area) const {

@@ -30,6 +30,7 @@ class PlayfieldWidget : public QWidget {
   private:
     void paintBricks(QPainter& painter, const QRect& area) const;
     void paintStamps(QPainter& painter, const QRect& area) const;
+    void paintPaddle(QPainter& painter, const QRect& drawingArea) const;
     QPoint paddlePlace() const;
     QRect paddleRect() const;
     void notePaddleShown(const QRegion& painted);

@@ -93,6 +93,8 @@ class PlayfieldPaintTest : public QObject {
         QTest::newRow("paddle glides both ways with the ball waiting") << 0;
         QTest::newRow("ball in flight, then a new game") << 1;
         QTest::newRow("ball lost under the paddle") << 2;
+        QTest::newRow("paddle parked against the left side") << 3;
+        QTest::newRow("paddle parked against the right side") << 4;
     }
 
     void screenShowsTheModel() {
@@ -105,17 +107,28 @@ class PlayfieldPaintTest : public QObject {
             QTest::keyClick(window, Qt::Key_Return);
             hold(window, Qt::Key_Left, 400);
             QTest::keyClick(window, Qt::Key_F5);
-        } else {
+        } else if (play == 2) {
             QTest::keyClick(window, Qt::Key_Return);
             QTRY_VERIFY_WITH_TIMEOUT(window_->game().state().intBalls == 4, 20000);
             hold(window, Qt::Key_Right, 200);
+        } else {
+            // Partly outside the drawing area at either end of its run.
+            const int end = play == 3 ? -3 : 589;
+            QTest::keyPress(window, play == 3 ? Qt::Key_Left : Qt::Key_Right);
+            QTRY_COMPARE_WITH_TIMEOUT(window_->game().state().intPaddleX, end, 5000);
+            QTest::keyRelease(window, play == 3 ? Qt::Key_Left : Qt::Key_Right);
         }
         // Settled: the last changes are a frame old at most.
         QTest::qWait(100);
         const QRect place(field_->mapTo(window, QPoint(0, 0)), field_->size());
         const QImage screen = window->screen()->grabWindow(window->winId()).toImage();
-        QCOMPARE(screen.copy(place).convertToFormat(QImage::Format_RGB32),
-                 field_->grab().toImage().convertToFormat(QImage::Format_RGB32));
+        const QImage fresh = field_->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(screen.copy(place).convertToFormat(QImage::Format_RGB32), fresh);
+        // The paddle stays inside the border, also where it reaches past the drawing area.
+        const int paddleRow = 1 + window_->game().state().intPaddleY + 2;
+        for (const int column : {0, fresh.width() - 1}) {
+            QCOMPARE(fresh.pixel(column, paddleRow), fresh.pixel(column, 10));
+        }
     }
 
   private:
