@@ -45,6 +45,12 @@ class Desktop:
         self._home.cleanup()
         self._display.__exit__(*exc)
 
+    def wait_for_window(self, window_class, timeout=10):
+        """Waits until a window of this class is shown (and so has taken the focus)."""
+        _wait_for(lambda: self._display.run("xdotool", "search", "--onlyvisible", "--class",
+                                            window_class, check=False).strip(),
+                  timeout, f"a {window_class} window")
+
     def _window_manager_ready(self):
         found = self._display.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False)
         return b"window id" in found

@@ -12,26 +12,11 @@
 
 #include "ball_follower.h"
 #include "menu_item.h"
+#include "paint_intervals.h"
 #include "ui/game_texts.h"
 #include "ui/main_window.h"
 #include "ui/playfield_widget.h"
 #include "unbeatable_records.h"
-
-namespace {
-
-// Counts the playfield's paints, to show how often the screen is drawn.
-class PaintCounter : public QObject {
-  public:
-    int paints = 0;
-
-  protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) ++paints;
-        return false;
-    }
-};
-
-}  // namespace
 
 int main(int argc, char* argv[]) {
     QTemporaryDir config;
@@ -53,15 +38,14 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     menuItem(window, zidolom::texts::kLevels[level])->trigger();
-    PaintCounter counter;
-    window.centralWidget()->findChild<zidolom::PlayfieldWidget*>()->installEventFilter(&counter);
+    PaintIntervals painted(*window.centralWidget()->findChild<zidolom::PlayfieldWidget*>());
     BallFollower follower(window);
     QElapsedTimer played;
     played.start();
 
     QTimer::singleShot(static_cast<int>(parser.value("seconds").toDouble() * 1000), [&] {
         std::printf("seconds=%.3f ball_ticks=%d serves=%d paints=%d\n", played.elapsed() / 1000.0,
-                    follower.ballTicks(), follower.serves(), counter.paints);
+                    follower.ballTicks(), follower.serves(), painted.paints());
         std::fflush(stdout);
         app.quit();
     });

@@ -15,10 +15,12 @@
 
 #include "ball_follower.h"
 #include "menu_item.h"
+#include "paint_intervals.h"
 #include "platform/qt_clock.h"
 #include "tick_intervals.h"
 #include "ui/game_texts.h"
 #include "ui/main_window.h"
+#include "ui/playfield_widget.h"
 #include "unbeatable_records.h"
 
 namespace {
@@ -60,7 +62,8 @@ const zidolom::QtClock& qtClock(const zidolom::Clock* clock) {
 
 // Both game clocks of the shown window at the level in its argument (0 Lako:
 // ball 16 ms, paddle 12 ms; 1 Normalno: 10 and 10; 2 Teško: 8 and 8), while a
-// BallFollower keeps the ball in flight and the playfield is painted.
+// BallFollower keeps the ball in flight; and the times between the
+// playfield's paints.
 void BM_WindowClockInterval(benchmark::State& state) {
     constexpr int kIntervals = 500;
     const QString cues = QCoreApplication::applicationDirPath() + QStringLiteral("/..");
@@ -73,6 +76,7 @@ void BM_WindowClockInterval(benchmark::State& state) {
     }
     menuItem(window, zidolom::texts::kLevels[state.range(0)])->trigger();
     BallFollower follower(window);
+    PaintIntervals painted(*window.centralWidget()->findChild<zidolom::PlayfieldWidget*>());
     TickIntervals ball;
     TickIntervals paddle;
     int servesSeen = 0;
@@ -98,6 +102,7 @@ void BM_WindowClockInterval(benchmark::State& state) {
     reportSpread(state, "ball_", ball);
     state.counters["paddle_period_ms"] = qtClock(window.game().PaddleTimer()).period();
     reportSpread(state, "paddle_", paddle);
+    reportSpread(state, "paint_", painted.intervals());
 }
 BENCHMARK(BM_WindowClockInterval)
     ->DenseRange(0, 2)

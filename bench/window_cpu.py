@@ -12,16 +12,18 @@ the ball). Every row runs without a sound server and again with a private
 PulseAudio server on a null sink.
 
 CPU time is read from /proc/PID/task/*/schedstat (every thread, nanoseconds);
-peak memory is VmHWM from /proc/PID/status.
+peak memory is VmHWM from /proc/PID/status. Each row is measured --repeat
+times; the table gives the medians, the ratio's range and the highest peak.
 
-Usage: bench/window_cpu.py BUILD_DIR [--seconds 10] [--sound none|pulse|both]
-                           [--no-clocks]
+Usage: bench/window_cpu.py BUILD_DIR [--seconds 10] [--repeat 3]
+                           [--sound none|pulse|both] [--no-clocks]
 """
 
 import argparse
 import datetime
 import os
 import pathlib
+import statistics
 import subprocess
 import time
 
@@ -49,11 +51,13 @@ def peak_rss_mib(pid):
     return float("nan")
 
 
-def measure_beside_bare(build, command, env, seconds):
+def measure_beside_bare(build, desktop, command, env, seconds):
     """CPU shares (window, bare) over the same seconds, the window's peak RSS and
     whatever the window printed."""
     bare = subprocess.Popen([str(build / "bench" / "bare_timer_window")], env=env,
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    # The game window comes last, so it keeps the focus and hears its keys.
+    desktop.wait_for_window("bare_timer_window")
     game = subprocess.Popen(command, env=env, stdout=subprocess.PIPE,
                             stderr=subprocess.DEVNULL, text=True)
     try:
@@ -86,11 +90,11 @@ def played_figures(printed, period_ms):
             f"  {int(fields['paints']) / seconds:8.1f}")
 
 
-def cpu_table(build, desktop, sound_server, seconds):
+def cpu_table(build, desktop, sound_server, seconds, repeat):
     env = desktop.env(sound_server)
-    print(f"{'':28} {'window':>8} {'bare':>7} {'ratio':>6} {'peak RSS':>9}"
+    print(f"{'':28} {'window':>7} {'bare':>7} {'ratio':>6} {'(range)':>12} {'peak RSS':>9}"
           f"  {'ball ticks/s':>14} {'serves':>6} {'paints/s':>9}")
-    print(f"{'':28} {'% core':>8} {'% core':>7} {'':>6} {'MiB':>9}")
+    print(f"{'':28} {'% core':>7} {'% core':>7} {'':>6} {'':>12} {'MiB':>9}")
     rows = [("waiting to serve (zidolom)", [str(build / "zidolom")], None)]
     for name, level, period in LEVELS:
         rows.append((f"ball in flight, {name}",
@@ -98,10 +102,17 @@ def cpu_table(build, desktop, sound_server, seconds):
                       "--level", str(level), "--seconds", str(SETTLE_SECONDS + seconds + 0.5)],
                      period))
     for title, command, period in rows:
-        game, bare, rss, printed = measure_beside_bare(build, command, env, seconds)
-        played = played_figures(printed, period) if period else f"{'-':>14} {'-':>6} {'-':>9}"
-        print(f"{title:28} {game:8.2f} {bare:7.2f} {game / bare:6.2f} {rss:9.1f}  {played}",
-              flush=True)
+        runs = [measure_beside_bare(build, desktop, command, env, seconds)
+                for _ in range(repeat)]
+        game = statistics.median(run[0] for run in runs)
+        bare = statistics.median(run[1] for run in runs)
+        ratios = [run[0] / run[1] for run in runs]
+        spread = f"({min(ratios):.2f}-{max(ratios):.2f})"
+        rss = max(run[2] for run in runs)
+        played = (played_figures(runs[-1][3], period) if period
+                  else f"{'-':>14} {'-':>6} {'-':>9}")
+        print(f"{title:28} {game:7.2f} {bare:7.2f} {statistics.median(ratios):6.2f}"
+              f" {spread:>12} {rss:9.1f}  {played}", flush=True)
 
 
 def clock_table(build, desktop, sound_server):
@@ -122,22 +133,24 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("build", type=pathlib.Path)
     parser.add_argument("--seconds", type=float, default=10.0)
+    parser.add_argument("--repeat", type=int, default=3)
     parser.add_argument("--sound", choices=["none", "pulse", "both"], default="both")
     parser.add_argument("--no-clocks", action="store_true")
     args = parser.parse_args()
     build = args.build.resolve()
-    print(f"{datetime.date.today()}, {machine()}; Xvfb + openbox; {args.seconds:g} s a row")
+    print(f"{datetime.date.today()}, {machine()}; Xvfb + openbox;"
+          f" {args.seconds:g} s a row, {args.repeat} times")
     modes = {"none": [False], "pulse": [True], "both": [False, True]}[args.sound]
     with Desktop() as desktop:
         for with_pulse in modes:
             print("\nsound server:", "private PulseAudio, null sink" if with_pulse else "none")
             if with_pulse:
                 with NullSinkPulse() as pulse:
-                    cpu_table(build, desktop, pulse.server, args.seconds)
+                    cpu_table(build, desktop, pulse.server, args.seconds, args.repeat)
                     if not args.no_clocks:
                         clock_table(build, desktop, pulse.server)
             else:
-                cpu_table(build, desktop, None, args.seconds)
+                cpu_table(build, desktop, None, args.seconds, args.repeat)
                 if not args.no_clocks:
                     clock_table(build, desktop, None)
 

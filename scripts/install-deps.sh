@@ -10,6 +10,8 @@ packages=(
     # Real windows and sound for the end-to-end and cue tests.
     xvfb xauth xdotool imagemagick x11-utils
     pulseaudio pulseaudio-utils sox libpulse0
+    # A window manager on the private desktop of the window benchmarks.
+    openbox
 )
 
 missing=()
