@@ -13,6 +13,7 @@
 #include "ball_follower.h"
 #include "menu_item.h"
 #include "paint_intervals.h"
+#include "platform/display_setup.h"
 #include "ui/game_texts.h"
 #include "ui/main_window.h"
 #include "ui/playfield_widget.h"
@@ -21,6 +22,8 @@
 int main(int argc, char* argv[]) {
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    // Connected to the display as the game is.
+    zidolom::prepareDisplayConnection();
     QApplication app(argc, argv);
     QCommandLineParser parser;
     parser.addOption({"cues", "Directory of the cue files.", "dir", "."});

@@ -16,6 +16,7 @@
 #include "ball_follower.h"
 #include "menu_item.h"
 #include "paint_intervals.h"
+#include "platform/display_setup.h"
 #include "platform/qt_clock.h"
 #include "tick_intervals.h"
 #include "ui/game_texts.h"
@@ -144,6 +145,8 @@ int main(int argc, char* argv[]) {
     // The windows play whole games: their records go to a store of their own.
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    // Connected to the display as the game is.
+    zidolom::prepareDisplayConnection();
     QApplication app(argc, argv);
     presetUnbeatableRecords();
     benchmark::Initialize(&argc, argv);
