@@ -8,11 +8,9 @@ namespace zidolom {
 // The game repaints a few small rectangles every frame. On X11, pictures
 // handed over in shared memory make each such paint wait for the X server to
 // be done with the last one; pictures sent as plain requests do not, and the
-// rectangles are small. A choice the user has made stays. Other window
-// systems do not read the setting.
+// rectangles are small. Other window systems do not read the setting.
 void prepareDisplayConnection() {
-    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
-        qputenv("QT_XCB_NO_MITSHM", QByteArrayLiteral("1"));
+    qputenv("QT_XCB_NO_MITSHM", QByteArrayLiteral("1"));
 }
 
 }  // namespace zidolom
