@@ -12,6 +12,8 @@ packages=(
     # The game under a Wayland compositor, headless.
     weston qt6-wayland
     pulseaudio pulseaudio-utils sox libpulse0
+    # A window manager on the private desktop of the window benchmarks.
+    openbox
 )
 
 missing=()

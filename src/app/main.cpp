@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QScreen>
 
+#include "platform/display_setup.h"
 #include "ui/main_window.h"
 
 namespace {
@@ -21,6 +22,7 @@ int main(int argc, char* argv[]) {
     // Whole-number scaling keeps the pixel-art sprites crisp on high-DPI screens.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    zidolom::prepareDisplayConnection();
     QApplication app(argc, argv);
     zidolom::MainWindow window(QCoreApplication::applicationDirPath());
     window.adjustSize();

@@ -6,8 +6,10 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 #include "engine/key_codes.h"
 #include "ui/about_dialog.h"
@@ -22,7 +24,7 @@ namespace {
 
 // The client area below the menu bar, and where the labels and playfield sit.
 constexpr QSize kClientSize(634, 446);
-constexpr QSize kLabelSize(97, 17);
+constexpr int kLabelHeight = 17;
 constexpr QPoint kFieldPlace(4, 15);
 
 std::vector<std::string> cuePaths(const QString& directory) {
@@ -46,6 +48,30 @@ bool keysGoElsewhere(const QWidget* window, QObject* watched, const QEvent* even
         return event->type() == QEvent::WindowDeactivate || event->type() == QEvent::WindowBlocked;
     }
     return event->type() == QEvent::Show && qobject_cast<QMenu*>(watched) != nullptr;
+}
+
+// The width of the widest score line: any level name with the largest score
+// the label can show, written in the font's widest digit.
+int widestScoreWidth(const QFontMetrics& metrics, const std::array<std::string, 3>& levelNames) {
+    const int digits = QString::number(std::numeric_limits<int32_t>::max()).size();
+    int widest = 0;
+    for (const std::string& name : levelNames) {
+        for (char digit = '0'; digit <= '9'; ++digit) {
+            const QString line = QString::fromStdString(name + ": ") + QString(digits, digit);
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+        }
+    }
+    return widest;
+}
+
+// Setting a control to what it already shows would still cost work and a repaint.
+void showText(QLabel& label, const std::string& text) {
+    const QString shown = QString::fromStdString(text);
+    if (label.text() != shown) label.setText(shown);
+}
+
+void showChecked(QAction& action, bool checked) {
+    if (action.isChecked() != checked) action.setChecked(checked);
 }
 
 }  // namespace
@@ -76,11 +102,24 @@ MainWindow::MainWindow(const QString& cueDirectory, QWidget* parent)
     game_.Form_Load(pictures_.engine);
     buildPlayfield();
     controlsChanged();
-    qApp->installEventFilter(this);
+    // Key preview: every key of the window passes here first, whichever of its
+    // widgets has the focus. The window's widgets are all made by now; its
+    // menus are windows of their own, heard for when they open over it.
+    installEventFilter(this);
+    for (QWidget* widget : findChildren<QWidget*>()) {
+        if (widget->window() == this || qobject_cast<QMenu*>(widget) != nullptr) {
+            widget->installEventFilter(this);
+        }
+    }
 }
 
+// Tearing down the sound output may still run pending events, and the game
+// goes before it: nothing of the game may run then. The clocks stop, and the
+// playfield, which paints from the game's model, goes first.
 MainWindow::~MainWindow() {
-    qApp->removeEventFilter(this);
+    game_.ReleaseClocks();
+    delete picField_;
+    picField_ = nullptr;
 }
 
 void MainWindow::buildMenus() {
@@ -110,7 +149,6 @@ void MainWindow::buildMenus() {
 void MainWindow::buildLabels() {
     lblScore_ = new QLabel(client_);
     lblBallsLeft_ = new QLabel(client_);
-    for (QLabel* label : {lblScore_, lblBallsLeft_}) label->resize(kLabelSize);
 }
 
 // Places the playfield and labels from the sizes measured at loading.
@@ -120,6 +158,21 @@ void MainWindow::buildPlayfield() {
     picField_->setGeometry(QRect(kFieldPlace, QSize(st.intFieldWidth, 69 * st.intBallSize + 4)));
     lblScore_->move(st.intFieldWidth / 2 - 30, 0);
     lblBallsLeft_->move(st.intFieldWidth - 155, 0);
+    sizeLabels();
+}
+
+// Each label reaches to its right-hand neighbour, room enough for every text it
+// can hold in the usual fonts. A font too wide for that lets the score, the
+// text that grows, reach over the balls label and cover its start.
+void MainWindow::sizeLabels() {
+    const int scoreRoom = lblBallsLeft_->x() - lblScore_->x();
+    const int scoreWidth = widestScoreWidth(lblScore_->fontMetrics(), game_.state().vntLevelNames);
+    lblScore_->resize(std::max(scoreRoom, scoreWidth), kLabelHeight);
+    lblBallsLeft_->resize(client_->width() - lblBallsLeft_->x(), kLabelHeight);
+    if (scoreWidth > scoreRoom) {
+        lblScore_->setAutoFillBackground(true);
+        lblBallsLeft_->stackUnder(lblScore_);
+    }
 }
 
 void MainWindow::playfieldChanged(const Rect& area) {
@@ -128,12 +181,14 @@ void MainWindow::playfieldChanged(const Rect& area) {
 
 void MainWindow::controlsChanged() {
     const Controls& controls = game_.controls();
-    lblScore_->setText(QString::fromStdString(controls.lblScore));
-    lblBallsLeft_->setText(QString::fromStdString(controls.lblBallsLeft));
-    mnuSound_->setChecked(controls.mnuSoundChecked != 0);
-    mnuLevelMain_->setEnabled(controls.mnuLevelMainEnabled);
+    showText(*lblScore_, controls.lblScore);
+    showText(*lblBallsLeft_, controls.lblBallsLeft);
+    showChecked(*mnuSound_, controls.mnuSoundChecked != 0);
+    if (mnuLevelMain_->isEnabled() != controls.mnuLevelMainEnabled) {
+        mnuLevelMain_->setEnabled(controls.mnuLevelMainEnabled);
+    }
     for (size_t i = 0; i < mnuLevel_.size(); ++i) {
-        mnuLevel_[i]->setChecked(controls.mnuLevelChecked[i]);
+        showChecked(*mnuLevel_[i], controls.mnuLevelChecked[i]);
     }
 }
 

@@ -51,6 +51,7 @@ class MainWindow : public QMainWindow, public View {
     void buildLabels();
     void buildPlayfield();
     void releaseHeldKeys();
+    void sizeLabels();
 
     QtClock ballClock_;
     QtClock paddleClock_;

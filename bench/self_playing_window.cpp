@@ -1,0 +1,56 @@
+// The game window, played by a BallFollower at one level for a given time, so
+// a script can measure its CPU use and memory from outside with a ball in
+// flight. Prints what happened when the time is up.
+#include <QAction>
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <cstdio>
+
+#include "ball_follower.h"
+#include "menu_item.h"
+#include "paint_intervals.h"
+#include "platform/display_setup.h"
+#include "ui/game_texts.h"
+#include "ui/main_window.h"
+#include "ui/playfield_widget.h"
+#include "unbeatable_records.h"
+
+int main(int argc, char* argv[]) {
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    // Connected to the display as the game is.
+    zidolom::prepareDisplayConnection();
+    QApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.addOption({"cues", "Directory of the cue files.", "dir", "."});
+    parser.addOption({"level", "0 Lako, 1 Normalno, 2 Teško.", "index", "1"});
+    parser.addOption({"seconds", "How long to play.", "seconds", "12"});
+    parser.process(app);
+    const int level = std::clamp(parser.value("level").toInt(), 0, 2);
+
+    presetUnbeatableRecords();
+    zidolom::MainWindow window(parser.value("cues"));
+    window.show();
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window)) {
+        std::fprintf(stderr, "self_playing_window: the window never became active\n");
+        return 1;
+    }
+    menuItem(window, zidolom::texts::kLevels[level])->trigger();
+    PaintIntervals painted(*window.centralWidget()->findChild<zidolom::PlayfieldWidget*>());
+    BallFollower follower(window);
+    QElapsedTimer played;
+    played.start();
+
+    QTimer::singleShot(static_cast<int>(parser.value("seconds").toDouble() * 1000), [&] {
+        std::printf("seconds=%.3f ball_ticks=%d serves=%d paints=%d\n", played.elapsed() / 1000.0,
+                    follower.ballTicks(), follower.serves(), painted.paints());
+        std::fflush(stdout);
+        app.quit();
+    });
+    return app.exec();
+}
