@@ -1,10 +1,10 @@
-#include "script_words.h"
+#include "script/script_words.h"
 
 #include <charconv>
 #include <cstdlib>
 #include <sstream>
 
-#include "simulator.h"
+#include "script/script_error.h"
 
 namespace zidolom {
 

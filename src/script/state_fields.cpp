@@ -1,12 +1,12 @@
-#include "state_fields.h"
+#include "script/state_fields.h"
 
 #include <array>
 #include <cstdint>
 #include <limits>
 #include <variant>
 
-#include "script_words.h"
-#include "simulator.h"
+#include "script/script_error.h"
+#include "script/script_words.h"
 
 namespace zidolom {
 
@@ -84,18 +84,12 @@ void setField(GameState& state, const std::string& name, const std::string& valu
     throw ScriptError("no number field '" + name + "'");
 }
 
-void writeFields(JsonWriter& json, const GameState& state) {
-    json.key("rctTaskbar").beginObject();
-    for (const auto& [side, member] : kTaskbarSides)
-        json.key(side).number(state.rctTaskbar.*member);
-    json.endObject();
+void writeFields(nlohmann::ordered_json& object, const GameState& state) {
+    nlohmann::ordered_json& taskbar = object["rctTaskbar"] = nlohmann::ordered_json::object();
+    for (const auto& [side, member] : kTaskbarSides) taskbar[side] = state.rctTaskbar.*member;
     for (const NamedField& named : kFields) {
-        if (std::string(named.name) == "intLevel") {
-            json.key("vntLevelNames").beginArray();
-            for (const std::string& levelName : state.vntLevelNames) json.string(levelName);
-            json.endArray();
-        }
-        json.key(named.name).number(valueOf(state, named.field));
+        if (std::string(named.name) == "intLevel") object["vntLevelNames"] = state.vntLevelNames;
+        object[named.name] = valueOf(state, named.field);
     }
 }
 
