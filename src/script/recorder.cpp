@@ -56,11 +56,14 @@ void Recorder::finish(const std::string& stateJson) {
 // A line that no script can hold ends the recording; what is written still replays.
 void Recorder::giveUp(const std::string& reason) {
     if (finished_) return;
+    flushTicks();
     finished_ = true;
     sink_.stop(reason);
 }
 
 void Recorder::close() {
+    // A recording finished inside an event has closed that event already.
+    if (open_.empty()) return;
     OpenEvent done = std::move(open_.back());
     open_.pop_back();
     done.before.push_back(std::move(done.event));

@@ -18,13 +18,6 @@ const char* notFromAGame(const script::Command& command) {
     return nullptr;
 }
 
-bool shippedLoad(const script::Load& load) {
-    const script::Load shipped;
-    return load.ball == shipped.ball && load.blockWidth == shipped.blockWidth &&
-           load.blockHeight == shipped.blockHeight && load.paddleWidth == shipped.paddleWidth &&
-           load.paddleHeight == shipped.paddleHeight;
-}
-
 void check(const script::Command& command, bool& loaded) {
     if (const char* word = notFromAGame(command)) {
         throw ScriptError(std::string("'") + word +
@@ -32,7 +25,7 @@ void check(const script::Command& command, bool& loaded) {
     }
     if (const auto* load = std::get_if<script::Load>(&command)) {
         if (loaded) throw ScriptError("'load' runs once");
-        if (!shippedLoad(*load))
+        if (*load != script::Load{})
             throw ScriptError(
                 "the game replays only with its own pictures: 'load' takes no options here");
         loaded = true;

@@ -20,12 +20,14 @@ struct Load {
     int blockHeight = 23;
     int paddleWidth = 34;
     int paddleHeight = 6;
+    friend bool operator==(const Load&, const Load&) = default;
 };
 
 // Writes a number field of the game record; the value is checked against the field's type.
 struct Set {
     std::string field;
     std::string value;
+    friend bool operator==(const Set&, const Set&) = default;
 };
 
 // Moves the ball or the paddle element without drawing.
@@ -33,34 +35,42 @@ struct Element {
     bool ball = true;
     int x = 0;
     int y = 0;
+    friend bool operator==(const Element&, const Element&) = default;
 };
 
 struct Brick {
     int slot = 0;
     bool show = true;
+    friend bool operator==(const Brick&, const Brick&) = default;
 };
 
 struct Stamp {
     int x = 0;
     int y = 0;
+    friend bool operator==(const Stamp&, const Stamp&) = default;
 };
 
-struct State {};
+struct State {
+    friend bool operator==(const State&, const State&) = default;
+};
 
 // Random draws, queued for the next draws the game makes.
 struct Rand {
     std::vector<float> draws;
+    friend bool operator==(const Rand&, const Rand&) = default;
 };
 
 struct Key {
     bool down = true;
     int16_t code = 0;
+    friend bool operator==(const Key&, const Key&) = default;
 };
 
 // Up to count ticks, each only while that clock runs.
 struct Tick {
     GameClock clock = GameClock::Ball;
     long long count = 1;
+    friend bool operator==(const Tick&, const Tick&) = default;
 };
 
 // A menu command, as a click; level is the level item's index.
@@ -68,27 +78,35 @@ struct Menu {
     enum Item { NewGame, Level, HighScore, Sound };
     Item item = NewGame;
     int16_t level = 0;
+    friend bool operator==(const Menu&, const Menu&) = default;
 };
 
 // Presets a record-store key; the value is kept exactly.
 struct Store {
     std::string key;
     std::string value;
+    friend bool operator==(const Store&, const Store&) = default;
 };
 
 // What the next name prompt returns.
 struct Answer {
     std::string text;
+    friend bool operator==(const Answer&, const Answer&) = default;
 };
 
-struct AnswerCancel {};
+struct AnswerCancel {
+    friend bool operator==(const AnswerCancel&, const AnswerCancel&) = default;
+};
 
-struct Settings {};
+struct Settings {
+    friend bool operator==(const Settings&, const Settings&) = default;
+};
 
 // The closing show's path from a floor line and a window top, in twips.
 struct Close {
     int32_t floor = 0;
     long long top = 0;
+    friend bool operator==(const Close&, const Close&) = default;
 };
 
 using Command = std::variant<Load, Set, Element, Brick, Stamp, State, Rand, Key, Tick, Menu, Store,
