@@ -64,17 +64,14 @@ void Recorder::giveUp(const std::string& reason) {
 void Recorder::close() {
     // A recording finished inside an event has closed that event already.
     if (open_.empty()) return;
-    OpenEvent done = std::move(open_.back());
+    const OpenEvent done = std::move(open_.back());
     open_.pop_back();
-    done.before.push_back(std::move(done.event));
-    done.before.insert(done.before.end(), done.after.begin(), done.after.end());
-    for (const script::Command& command : done.before) {
-        if (open_.empty()) {
-            put(command);
-        } else {
-            open_.back().after.push_back(command);
-        }
-    }
+    const auto pass = [this](const script::Command& command) {
+        open_.empty() ? put(command) : open_.back().after.push_back(command);
+    };
+    for (const script::Command& command : done.before) pass(command);
+    pass(done.event);
+    for (const script::Command& command : done.after) pass(command);
 }
 
 // Draws and answers go before the event they belong to.
