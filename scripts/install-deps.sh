@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
     build-essential cmake pkg-config python3
     qt6-base-dev qt6-multimedia-dev libgl-dev libopenal-dev
-    libgtest-dev libgmock-dev libbenchmark-dev clang-format
+    libgtest-dev libgmock-dev libbenchmark-dev clang-format nlohmann-json3-dev
     # Real windows and sound for the end-to-end and cue tests.
     xvfb xauth xdotool imagemagick x11-utils openbox
     # The game under a Wayland compositor, headless.

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QScreen>
 
+#include "command_line.h"
 #include "platform/display_setup.h"
 #include "ui/main_window.h"
 
@@ -18,13 +19,16 @@ void preferX11WhereAvailable() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    std::variant<zidolom::PlayMode, int> mode = zidolom::readCommandLine(argc, argv);
+    if (const int* status = std::get_if<int>(&mode)) return *status;
     preferX11WhereAvailable();
     // Whole-number scaling keeps the pixel-art sprites crisp on high-DPI screens.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
     zidolom::prepareDisplayConnection();
     QApplication app(argc, argv);
-    zidolom::MainWindow window(QCoreApplication::applicationDirPath());
+    zidolom::MainWindow window(QCoreApplication::applicationDirPath(),
+                               std::move(std::get<zidolom::PlayMode>(mode)));
     window.adjustSize();
     // Centred on the screen when first shown.
     const QRect screen = window.screen()->availableGeometry();

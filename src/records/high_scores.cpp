@@ -32,6 +32,13 @@ std::string nameKey(int level) {
 HighScores::HighScores(SettingsStore& store, NamePrompt& prompt, MessageBox& messages)
     : store_(store), prompt_(prompt), messages_(messages) {}
 
+std::vector<std::string> HighScores::storeKeys() {
+    std::vector<std::string> keys;
+    for (int level = 0; level < kLevelCount; ++level) keys.push_back(scoreKey(level));
+    for (int level = 0; level < kLevelCount; ++level) keys.push_back(nameKey(level));
+    return keys;
+}
+
 void HighScores::CheckHighScore(const GameState& state) {
     const int level = state.intLevel;
     // A hand-edited score that is no number at all counts as no record.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/ports.h"
 #include "records/record_ports.h"
@@ -15,6 +16,9 @@ class HighScores : public RecordKeeper {
     static constexpr const char* kSection = "VORLO Zidolom";
 
     HighScores(SettingsStore& store, NamePrompt& prompt, MessageBox& messages);
+
+    // The table's keys in the store: the three scores, then the three names.
+    static std::vector<std::string> storeKeys();
 
     void CheckHighScore(const GameState& state) override;
     void ShowHighScores(const GameState& state);

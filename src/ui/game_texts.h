@@ -4,6 +4,9 @@
 namespace zidolom::texts {
 
 inline constexpr const char* kCaption = "VORLO Zidolom 1.1";
+// The caption while a recorded game is replayed, and once the replay is over.
+inline constexpr const char* kReplayCaption = "VORLO Zidolom 1.1 – Snimka";
+inline constexpr const char* kReplayEndedCaption = "VORLO Zidolom 1.1 – Snimka je završila";
 inline constexpr const char* kGameMenu = "&Igra";
 inline constexpr const char* kAbout = "&Autor";
 inline constexpr const char* kHighScore = "&Rekord";

@@ -76,11 +76,13 @@ void showChecked(QAction& action, bool checked) {
 
 }  // namespace
 
-MainWindow::MainWindow(const QString& cueDirectory, QWidget* parent)
+MainWindow::MainWindow(const QString& cueDirectory, PlayMode mode, QWidget* parent)
     : QMainWindow(parent),
       cues_(cuePaths(cueDirectory)),
-      game_(
-          {ballClock_, paddleClock_, cues_, random_, records_, *this, cueDirectory.toStdString()}),
+      session_({ballClock_, paddleClock_, cues_, random_, store_, prompt_, messages_, *this,
+                cueDirectory.toStdString(), [this](GameClock clock) { return readClock(clock); }},
+               std::move(mode)),
+      game_(session_.game()),
       pictures_(loadShippedPictures()),
       programEnd_(endProgramAtOnce) {
     setWindowTitle(QString::fromUtf8(texts::kCaption));
@@ -97,9 +99,14 @@ MainWindow::MainWindow(const QString& cueDirectory, QWidget* parent)
     buildMenus();
     buildLabels();
 
-    connect(&ballClock_, &QtClock::tick, this, [this] { game_.BallTimer_Timer(); });
-    connect(&paddleClock_, &QtClock::tick, this, [this] { game_.PaddleTimer_Timer(); });
-    game_.Form_Load(pictures_.engine);
+    connect(&ballClock_, &QtClock::tick, this, [this] { session_.tick(GameClock::Ball); });
+    connect(&paddleClock_, &QtClock::tick, this, [this] { session_.tick(GameClock::Paddle); });
+    if (session_.replaying()) {
+        setWindowTitle(QString::fromUtf8(texts::kReplayCaption));
+        session_.onReplayEnded(
+            [this] { setWindowTitle(QString::fromUtf8(texts::kReplayEndedCaption)); });
+    }
+    session_.load(pictures_.engine);
     buildPlayfield();
     controlsChanged();
     // Key preview: every key of the window passes here first, whichever of its
@@ -125,13 +132,13 @@ MainWindow::~MainWindow() {
 void MainWindow::buildMenus() {
     QMenu* mnuGame = menuBar()->addMenu(QString::fromUtf8(texts::kGameMenu));
     mnuGame->addAction(QString::fromUtf8(texts::kAbout), this,
-                       [this] { ShowAboutForm(this, windowTitle()); });
+                       [this] { ShowAboutForm(this, QString::fromUtf8(texts::kCaption)); });
     mnuGame->addAction(QString::fromUtf8(texts::kHighScore), this,
-                       [this] { records_.ShowHighScores(game_.state()); });
+                       [this] { session_.menu({script::Menu::HighScore}); });
     mnuGame->addAction(QString::fromUtf8(texts::kNewGame), QKeySequence(Qt::Key_F5), this,
-                       [this] { game_.mnuNewGame_Click(); });
+                       [this] { session_.menu({script::Menu::NewGame}); });
     mnuSound_ = mnuGame->addAction(QString::fromUtf8(texts::kSound), this,
-                                   [this] { game_.mnuSound_Click(); });
+                                   [this] { session_.menu({script::Menu::Sound}); });
     mnuSound_->setCheckable(true);
     mnuGame->addAction(QString::fromUtf8(texts::kKeys), this,
                        [this] { messages_.MsgBox(texts::kKeysHelp, texts::kKeysTitle); });
@@ -139,8 +146,10 @@ void MainWindow::buildMenus() {
 
     mnuLevelMain_ = menuBar()->addMenu(QString::fromUtf8(texts::kLevelMenu));
     for (int16_t index = 0; index < 3; ++index) {
-        QAction* item = mnuLevelMain_->addAction(QString::fromUtf8(texts::kLevels[index]), this,
-                                                 [this, index] { game_.mnuLevel_Click(index); });
+        QAction* item =
+            mnuLevelMain_->addAction(QString::fromUtf8(texts::kLevels[index]), this, [this, index] {
+                session_.menu({script::Menu::Level, index});
+            });
         item->setCheckable(true);
         mnuLevel_[static_cast<size_t>(index)] = item;
     }
@@ -175,6 +184,12 @@ void MainWindow::sizeLabels() {
     }
 }
 
+ClockReading MainWindow::readClock(GameClock clock) const {
+    const QtClock& timer = clock == GameClock::Ball ? ballClock_ : paddleClock_;
+    return {timer.running() == -1,
+            timer.period() > 0 ? std::optional<int32_t>(timer.period()) : std::nullopt};
+}
+
 void MainWindow::playfieldChanged(const Rect& area) {
     if (picField_ != nullptr) picField_->areaChanged(area);
 }
@@ -203,7 +218,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (first == nullptr) first = QApplication::activeWindow();
     if (watched != first || first == nullptr || first->window() != this) return false;
     const std::optional<GameKey> key = toGameKey(*static_cast<QKeyEvent*>(event));
-    if (key) key->down ? game_.Form_KeyDown(key->code) : game_.Form_KeyUp(key->code);
+    if (key) session_.key({key->down, key->code});
     return false;
 }
 
@@ -220,6 +235,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     if (closing_) return;
     closing_ = true;
+    session_.closing();
     game_.ReleaseClocks();
     PlayClosingShow(*this, game_.state().rctTaskbar);
     programEnd_();

@@ -11,7 +11,7 @@
 #include "platform/qt_cue_player.h"
 #include "platform/qt_settings_store.h"
 #include "platform/system_random.h"
-#include "records/high_scores.h"
+#include "script/game_session.h"
 #include "ui/record_dialogs.h"
 
 class QLabel;
@@ -23,14 +23,15 @@ namespace zidolom {
 class PlayfieldWidget;
 
 // frmZidolom: the game window. It lays out the menus, the labels and the
-// playfield, hands keys, clock ticks and menu commands to the game, and shows
-// what the game changed.
+// playfield, hands keys, clock ticks and menu commands to the game (through
+// the session that records or replays them), and shows what the game changed.
 class MainWindow : public QMainWindow, public View {
     Q_OBJECT
 
   public:
-    // cueDirectory: where the cue files lie (the executable's directory).
-    explicit MainWindow(const QString& cueDirectory, QWidget* parent = nullptr);
+    // cueDirectory: where the cue files lie (the executable's directory);
+    // mode: whether the game is played live, recorded or replayed.
+    explicit MainWindow(const QString& cueDirectory, PlayMode mode = {}, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     void playfieldChanged(const Rect& area) override;
@@ -52,6 +53,7 @@ class MainWindow : public QMainWindow, public View {
     void buildPlayfield();
     void releaseHeldKeys();
     void sizeLabels();
+    ClockReading readClock(GameClock clock) const;
 
     QtClock ballClock_;
     QtClock paddleClock_;
@@ -60,8 +62,8 @@ class MainWindow : public QMainWindow, public View {
     QtSettingsStore store_;
     QtNamePrompt prompt_{this};
     QtMessageBox messages_{this};
-    HighScores records_{store_, prompt_, messages_};
-    Game game_;
+    GameSession session_;
+    Game& game_;
     LoadedPictures pictures_;
 
     QWidget* client_ = nullptr;

@@ -24,14 +24,21 @@ def poll(probe, timeout, interval=0.05, what="the condition"):
 
 
 class GameWindow:
-    """Runs zidolom until the test ends; every run gets its own empty config and runtime dirs."""
+    """Runs zidolom until the test ends; every run gets its own empty config and runtime dirs.
 
-    def __init__(self, binary, display):
+    args go on the game's command line; the window is the one whose caption
+    matches caption, a regular expression.
+    """
+
+    def __init__(self, binary, display, args=(), caption=f"^{CAPTION}$"):
         self._binary = binary
         self._display = display
+        self._args = list(args)
+        self._caption = caption
         self._home = None
         self._process = None
         self._log = None
+        self._answers = None
         self.window_id = None
 
     def __enter__(self):
@@ -47,10 +54,11 @@ class GameWindow:
         env.pop("WAYLAND_DISPLAY", None)
         self.settings_path = os.path.join(config, SETTINGS_FILE)
         self._log = open(os.path.join(self._home.name, "game.log"), "w+b")
-        self._process = subprocess.Popen([self._binary], env=env, stdout=self._log,
-                                         stderr=subprocess.STDOUT)
+        self._answers = open(os.path.join(self._home.name, "answers.txt"), "w+b")
+        self._process = subprocess.Popen([self._binary, *self._args], env=env,
+                                         stdout=self._answers, stderr=self._log)
         try:
-            self.window_id = poll(lambda: self.find_window(f"^{CAPTION}$"), 20,
+            self.window_id = poll(lambda: self.find_window(self._caption), 20,
                                   interval=0.2, what="the game window")
             self.focus()
         except AssertionError as missing:
@@ -68,15 +76,27 @@ class GameWindow:
                 self._process.kill()
                 self._process.wait()
         self._log.close()
+        self._answers.close()
         self._home.cleanup()
 
     def output(self):
         """What the game printed so far, for failure messages."""
         self._log.seek(0)
-        return self._log.read().decode(errors="replace")
+        self._answers.seek(0)
+        return (self._answers.read() + self._log.read()).decode(errors="replace")
+
+    def answers(self):
+        """The lines the game printed on standard output so far."""
+        self._answers.seek(0)
+        return self._answers.read().decode().splitlines()
 
     def running(self):
         return self._process.poll() is None
+
+    def kill(self):
+        """Ends the game at once, as a crash or a kill -9 would."""
+        self._process.kill()
+        self._process.wait()
 
     def exit_status(self, timeout):
         """The game's exit status once it has ended by itself, or None after timeout seconds."""

@@ -3,21 +3,20 @@
 #include <iostream>
 #include <string>
 
+#include "script/script_reader.h"
 #include "simulator.h"
 
 int main() {
     zidolom::Simulator simulator;
-    std::string line;
-    for (int number = 1; std::getline(std::cin, line); ++number) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        const size_t first = line.find_first_not_of(" \t");
-        if (first == std::string::npos || line[first] == '#') continue;
+    zidolom::ScriptReader reader(std::cin);
+    for (std::string line; reader.next(line);) {
         std::string out;
         try {
-            simulator.run(line.substr(first), out);
+            simulator.run(line, out);
         } catch (const zidolom::ScriptError& error) {
             std::cout << std::flush;
-            std::cerr << "zidolom-sim: line " << number << ": " << error.what() << '\n';
+            std::cerr << "zidolom-sim: line " << reader.lineNumber() << ": " << error.what()
+                      << '\n';
             return 2;
         }
         std::cout << out << std::flush;

@@ -1,47 +1,42 @@
 #pragma once
 
 #include <memory>
-#include <stdexcept>
 #include <string>
-#include <vector>
 
 #include "fakes/fake_ports.h"
 #include "fakes/memory_store.h"
 #include "fakes/recorded_messages.h"
 #include "fakes/scripted_prompt.h"
 #include "records/high_scores.h"
+#include "script/script_command.h"
+#include "script/script_error.h"
 
 namespace zidolom {
-
-// A script line the simulator cannot carry out.
-class ScriptError : public std::runtime_error {
-  public:
-    using std::runtime_error::runtime_error;
-};
 
 // Drives the engine and the record table from script commands, headless.
 class Simulator {
   public:
     Simulator();
 
-    // Carries out one command; answers, if any, go to out.
+    // Carries out one command line; answers, if any, go to out.
     void run(const std::string& line, std::string& out);
 
   private:
-    using Words = std::vector<std::string>;
-
-    void load(const Words& words);
-    void set(const Words& words);
-    void element(const Words& words);
-    void brick(const Words& words);
-    void stamp(const Words& words, std::string& out);
-    void state(std::string& out);
-    void rand(const Words& words);
-    void key(const Words& words);
-    void tick(const Words& words);
-    void menu(const Words& words);
-    void settings(std::string& out);
-    void close(const Words& words, std::string& out);
+    void carry(const script::Load& load, std::string& out);
+    void carry(const script::Set& set, std::string& out);
+    void carry(const script::Element& element, std::string& out);
+    void carry(const script::Brick& brick, std::string& out);
+    void carry(const script::Stamp& stamp, std::string& out);
+    void carry(const script::State& state, std::string& out);
+    void carry(const script::Rand& rand, std::string& out);
+    void carry(const script::Key& key, std::string& out);
+    void carry(const script::Tick& tick, std::string& out);
+    void carry(const script::Menu& menu, std::string& out);
+    void carry(const script::Store& store, std::string& out);
+    void carry(const script::Answer& answer, std::string& out);
+    void carry(const script::AnswerCancel& cancel, std::string& out);
+    void carry(const script::Settings& settings, std::string& out);
+    void carry(const script::Close& close, std::string& out);
     Game& game();
 
     MemoryStore store_;

@@ -1,11 +1,11 @@
-#include "script_words.h"
+#include "script/script_words.h"
 
 #include <charconv>
 #include <cstdlib>
 #include <sstream>
 
 #include "records/utf8_text.h"
-#include "simulator.h"
+#include "script/script_error.h"
 
 namespace zidolom {
 

@@ -1,4 +1,4 @@
-#include "state_fields.h"
+#include "script/state_fields.h"
 
 #include <array>
 #include <cstdint>
@@ -7,9 +7,9 @@
 
 #include "engine/difficulty.h"
 #include "engine/wall.h"
-#include "load_limits.h"
-#include "script_words.h"
-#include "simulator.h"
+#include "script/load_limits.h"
+#include "script/script_error.h"
+#include "script/script_words.h"
 
 namespace zidolom {
 
@@ -108,21 +108,15 @@ void setField(GameState& state, const std::string& name, const std::string& valu
             return;
         }
     }
-    throw ScriptError("no number field " + quoted(name));
+    throw ScriptError("no number field " + zidolom::quoted(name));
 }
 
-void writeFields(JsonWriter& json, const GameState& state) {
-    json.key("rctTaskbar").beginObject();
-    for (const auto& [side, member] : kTaskbarSides)
-        json.key(side).number(state.rctTaskbar.*member);
-    json.endObject();
+void writeFields(nlohmann::ordered_json& object, const GameState& state) {
+    nlohmann::ordered_json& taskbar = object["rctTaskbar"] = nlohmann::ordered_json::object();
+    for (const auto& [side, member] : kTaskbarSides) taskbar[side] = state.rctTaskbar.*member;
     for (const NamedField& named : kFields) {
-        if (std::string(named.name) == "intLevel") {
-            json.key("vntLevelNames").beginArray();
-            for (const std::string& levelName : state.vntLevelNames) json.string(levelName);
-            json.endArray();
-        }
-        json.key(named.name).number(valueOf(state, named.field));
+        if (std::string(named.name) == "intLevel") object["vntLevelNames"] = state.vntLevelNames;
+        object[named.name] = valueOf(state, named.field);
     }
 }
 

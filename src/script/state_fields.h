@@ -2,8 +2,9 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/game_state.h"
-#include "json_writer.h"
 
 namespace zidolom {
 
@@ -11,7 +12,7 @@ namespace zidolom {
 // unknown field or a value its type cannot hold.
 void setField(GameState& state, const std::string& name, const std::string& value);
 
-// Adds every field of the record, by name and in order, to an open object.
-void writeFields(JsonWriter& json, const GameState& state);
+// Adds every field of the record, by name and in order, to an object.
+void writeFields(nlohmann::ordered_json& object, const GameState& state);
 
 }  // namespace zidolom

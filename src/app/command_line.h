@@ -1,0 +1,16 @@
+#pragma once
+
+#include <variant>
+
+#include "script/game_session.h"
+
+namespace zidolom {
+
+// Reads the command line before any window exists: --record FILE (with
+// --overwrite to write over a file that holds something), --replay FILE,
+// --help and --version. Gives the play mode, or the exit status when the
+// program ends here: 0 after help or version, 2 after a mistake, which is
+// told on standard error naming the option, or the file and its line.
+std::variant<PlayMode, int> readCommandLine(int argc, char* argv[]);
+
+}  // namespace zidolom

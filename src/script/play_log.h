@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "engine/ports.h"
+#include "records/record_ports.h"
+#include "script/happenings.h"
+
+namespace zidolom {
+
+// Passes cues, name prompts and messages on to where they are played and
+// shown, and keeps them for the next state line while keeping is on.
+class PlayLog : public CuePlayer, public NamePrompt, public MessageBox {
+  public:
+    PlayLog(CuePlayer& cues, NamePrompt& prompt, MessageBox& messages, bool keeping);
+
+    void PlayCue(const std::string& path) override;
+    std::string InputBox(const std::string& prompt, const std::string& title,
+                         const std::string& defaultText) override;
+    void MsgBox(const std::string& text, const std::string& title) override;
+
+    // What was kept since the last call.
+    Happenings take();
+
+  private:
+    CuePlayer& cues_;
+    NamePrompt& prompt_;
+    MessageBox& messages_;
+    bool keeping_;
+    Happenings kept_;
+};
+
+}  // namespace zidolom

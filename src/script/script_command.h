@@ -1,0 +1,127 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace zidolom {
+
+// The two game clocks, as a script names them.
+enum class GameClock { Ball, Paddle };
+
+// The commands of a zidolom-sim script, one per line, read into values.
+namespace script {
+
+// Loads the game with pictures of these sizes.
+struct Load {
+    int ball = 6;
+    int blockWidth = 31;
+    int blockHeight = 23;
+    int paddleWidth = 34;
+    int paddleHeight = 6;
+    friend bool operator==(const Load&, const Load&) = default;
+};
+
+// Writes a number field of the game record; the value is checked against the field's type.
+struct Set {
+    std::string field;
+    std::string value;
+    friend bool operator==(const Set&, const Set&) = default;
+};
+
+// Moves the ball or the paddle element without drawing.
+struct Element {
+    bool ball = true;
+    int x = 0;
+    int y = 0;
+    friend bool operator==(const Element&, const Element&) = default;
+};
+
+struct Brick {
+    int slot = 0;
+    bool show = true;
+    friend bool operator==(const Brick&, const Brick&) = default;
+};
+
+struct Stamp {
+    int x = 0;
+    int y = 0;
+    friend bool operator==(const Stamp&, const Stamp&) = default;
+};
+
+struct State {
+    friend bool operator==(const State&, const State&) = default;
+};
+
+// Random draws, queued for the next draws the game makes.
+struct Rand {
+    std::vector<float> draws;
+    friend bool operator==(const Rand&, const Rand&) = default;
+};
+
+struct Key {
+    bool down = true;
+    int16_t code = 0;
+    friend bool operator==(const Key&, const Key&) = default;
+};
+
+// Up to count ticks, each only while that clock runs.
+struct Tick {
+    GameClock clock = GameClock::Ball;
+    long long count = 1;
+    friend bool operator==(const Tick&, const Tick&) = default;
+};
+
+// A menu command, as a click; level is the level item's index.
+struct Menu {
+    enum Item { NewGame, Level, HighScore, Sound };
+    Item item = NewGame;
+    int16_t level = 0;
+    friend bool operator==(const Menu&, const Menu&) = default;
+};
+
+// Presets a record-store key; the value is kept exactly.
+struct Store {
+    std::string key;
+    std::string value;
+    friend bool operator==(const Store&, const Store&) = default;
+};
+
+// What the next name prompt returns.
+struct Answer {
+    std::string text;
+    friend bool operator==(const Answer&, const Answer&) = default;
+};
+
+struct AnswerCancel {
+    friend bool operator==(const AnswerCancel&, const AnswerCancel&) = default;
+};
+
+struct Settings {
+    friend bool operator==(const Settings&, const Settings&) = default;
+};
+
+// The closing show's path from a floor line and a window top, in twips.
+struct Close {
+    int32_t floor = 0;
+    long long top = 0;
+    friend bool operator==(const Close&, const Close&) = default;
+};
+
+using Command = std::variant<Load, Set, Element, Brick, Stamp, State, Rand, Key, Tick, Menu, Store,
+                             Answer, AnswerCancel, Settings, Close>;
+
+// The most ticks one tick line may ask for.
+inline constexpr long long kMaxTicks = 100000000;
+
+// Reads one script line (without its comment-only and blank neighbours, and
+// starting with its command word); throws ScriptError when it is no command.
+Command parse(const std::string& line);
+
+// Whether the command needs a loaded game: everything but load, store,
+// answer, answer-cancel, settings and close.
+bool needsGame(const Command& command);
+
+}  // namespace script
+}  // namespace zidolom

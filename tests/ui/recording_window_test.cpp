@@ -1,0 +1,106 @@
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "script/script_reader.h"
+#include "simulator.h"
+#include "ui/main_window.h"
+
+using zidolom::MainWindow;
+using zidolom::PlayMode;
+
+namespace {
+
+// zidolom-sim's answers to a script.
+std::string simulate(const std::string& script) {
+    zidolom::Simulator simulator;
+    std::istringstream in(script);
+    zidolom::ScriptReader reader(in);
+    std::string out;
+    for (std::string line; reader.next(line);) simulator.run(line, out);
+    return out;
+}
+
+std::vector<std::string> linesOf(const QString& path) {
+    std::ifstream in(path.toStdString());
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+}  // namespace
+
+// The game window recording a game and replaying one, headless.
+class RecordingWindowTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() {
+        QVERIFY(folder_.isValid());
+        qputenv("XDG_CONFIG_HOME", folder_.filePath(QStringLiteral("config")).toUtf8());
+    }
+
+    // The recording ends when the close request comes, before the closing show.
+    void recordsUntilTheCloseRequest() {
+        const QString path = folder_.filePath(QStringLiteral("game.sim"));
+        PlayMode mode;
+        std::ostringstream errors;
+        mode.recording = std::make_unique<zidolom::RecordingFile>(path.toStdString(), errors);
+        mode.heading = "a window test";
+        MainWindow window(QStringLiteral("/nonexistent"), std::move(mode));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTest::keyPress(&window, Qt::Key_Right);
+        QTest::qWait(100);
+        QTest::keyRelease(&window, Qt::Key_Right);
+        QTest::keyClick(&window, Qt::Key_Return);
+        QTest::qWait(300);
+        window.setProgramEnd([] {});
+        window.close();
+
+        const std::vector<std::string> lines = linesOf(path);
+        QVERIFY(lines.size() > 6);
+        QCOMPARE(lines[0], std::string("# a window test"));
+        QCOMPARE(lines[1], std::string("load"));
+        QCOMPARE(lines[lines.size() - 2], std::string("state"));
+        QVERIFY(std::find(lines.begin(), lines.end(), "key down 39") != lines.end());
+        std::string script;
+        for (const std::string& line : lines) script += line + "\n";
+        QCOMPARE(simulate(script), lines.back().substr(2) + "\n");
+        QCOMPARE(errors.str(), std::string());
+    }
+
+    void replaysOnTheClocksIgnoringKeysThenSaysItEnded() {
+        const std::string script =
+            "load\nkey down 39\ntick paddle 5\nkey up 39\nrand 0.7 0.2\nkey down 13\n"
+            "tick ball 30\ntick paddle 2\nstate\n";
+        std::istringstream in(script);
+        PlayMode mode;
+        mode.replay = zidolom::readScript(in);
+        std::ostringstream answers;
+        mode.answers = &answers;
+        MainWindow window(QStringLiteral("/nonexistent"), std::move(mode));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.windowTitle(), QStringLiteral("VORLO Zidolom 1.1 – Snimka"));
+        for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Return, Qt::Key_F5, Qt::Key_Right}) {
+            QTest::keyClick(&window, key);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(window.windowTitle(),
+                                  QStringLiteral("VORLO Zidolom 1.1 – Snimka je završila"), 5000);
+        QCOMPARE(answers.str(), simulate(script));
+        // Once the replay is over the game stands still.
+        const int paddle = window.game().state().intPaddleX;
+        QTest::keyPress(&window, Qt::Key_Left);
+        QTest::qWait(100);
+        QCOMPARE(window.game().state().intPaddleX, paddle);
+    }
+
+  private:
+    QTemporaryDir folder_;
+};
+
+QTEST_MAIN(RecordingWindowTest)
+#include "recording_window_test.moc"
