@@ -27,6 +27,11 @@ class Simulator {
     // Carries out one command; answers, if any, go to out.
     void run(const std::string& line, std::string& out);
 
+    // What the script drove so far: the game once loaded, and the record store.
+    const FakeGame* fakes() const { return fakes_.get(); }
+    const MemoryStore& store() const { return store_; }
+    const ScriptedPrompt& prompt() const { return prompt_; }
+
   private:
     using Words = std::vector<std::string>;
 
