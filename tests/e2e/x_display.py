@@ -37,6 +37,7 @@ class XDisplay:
         self._window_manager = None
         self._wants_window_manager = window_manager
         self._clients = []
+        self._services = []
 
     def __enter__(self):
         read_end, write_end = os.pipe()
@@ -59,6 +60,9 @@ class XDisplay:
     def __exit__(self, *exc):
         for client in self._clients:
             client.wait(timeout=10)
+        for service in self._services:
+            service.terminate()
+            service.wait(timeout=10)
         if self._window_manager is not None:
             self._window_manager.terminate()
             self._window_manager.wait(timeout=10)
@@ -91,6 +95,13 @@ class XDisplay:
         client = subprocess.Popen(args, env=dict(os.environ, DISPLAY=self.name),
                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self._clients.append(client)
+        return client
+
+    def start_service(self, *args):
+        """Starts an X client that runs until the display is shut down (a panel, say)."""
+        service = subprocess.Popen(args, env=dict(os.environ, DISPLAY=self.name),
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self._services.append(service)
 
     def key_repeats(self, keysym_name):
         """True when the server repeats the given key while it is held."""
