@@ -51,7 +51,8 @@ class PaddleKeysTest(e2e_case.GameTestCase):
         self.assertStaysAt(glide.rest[1])
 
     def test_right_pressed_over_held_left_turns_and_left_release_changes_nothing(self):
-        start = hold(self.game, "Right", HOLD_S).rest[1]
+        # From the start place, with room on the right for a slow machine's late key release.
+        start = paddle_on_screen(self.game)
         self.game.key_down("Left")
         time.sleep(0.3)
         self.game.key_down("Right")

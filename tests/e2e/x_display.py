@@ -4,12 +4,14 @@ import ctypes
 import ctypes.util
 import os
 import subprocess
+import tempfile
 import time
 
 # Key repeat starts early and runs fast, so a held arrow key sends many repeats
 # in the half second a test holds it.
 REPEAT_DELAY_MS = 150
 REPEAT_INTERVAL_MS = 30
+WINDOW_MANAGER_STARTS_S = 30
 
 
 class _KeyboardState(ctypes.Structure):
@@ -63,7 +65,7 @@ class XDisplay:
         for service in self._services:
             service.terminate()
             service.wait(timeout=10)
-        if self._window_manager is not None:
+        if self._window_manager is not None and self._window_manager.poll() is None:
             self._window_manager.terminate()
             self._window_manager.wait(timeout=10)
         self._server.terminate()
@@ -71,15 +73,19 @@ class XDisplay:
 
     def _start_window_manager(self):
         env = dict(os.environ, DISPLAY=self.name)
+        log = tempfile.TemporaryFile()
         self._window_manager = subprocess.Popen(
-            ["openbox", "--sm-disable"], env=env, stdout=subprocess.DEVNULL,
-            stderr=subprocess.DEVNULL)
-        deadline = time.monotonic() + 10
+            ["openbox", "--sm-disable"], env=env, stdout=log, stderr=subprocess.STDOUT)
+        deadline = time.monotonic() + WINDOW_MANAGER_STARTS_S
         # openbox names its supporting window once it manages the screen.
         while b"_NET_SUPPORTING_WM_CHECK(WINDOW)" not in self.run(
                 "xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False):
-            if time.monotonic() > deadline:
-                raise RuntimeError("openbox did not start")
+            if self._window_manager.poll() is not None or time.monotonic() > deadline:
+                log.seek(0)
+                said = log.read().decode(errors="replace")
+                self.__exit__(None, None, None)
+                raise RuntimeError(f"openbox did not start (status "
+                                   f"{self._window_manager.poll()}): {said}")
             time.sleep(0.05)
 
     def run(self, *args, check=True):
