@@ -52,8 +52,12 @@ def shots_dir():
 
 
 def keep_shot(test, game, name):
-    """Keeps a screenshot of the whole screen as <test method>-<name>.png."""
-    path = os.path.join(shots_dir(), f"{test._testMethodName}-{name}.png")
+    """Keeps a screenshot of the whole screen as <test method>-<name>.png.
+
+    test is a test case, or a test class for a screenshot of a class's shared game.
+    """
+    owner = getattr(test, "_testMethodName", None) or test.__name__
+    path = os.path.join(shots_dir(), f"{owner}-{name}.png")
     game.save_root_png(path)
     return path
 

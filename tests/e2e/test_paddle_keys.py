@@ -43,6 +43,7 @@ class PaddleKeysTest(e2e_case.GameTestCase):
         glide = hold(self.game, "Right", HOLD_S)
         self.assertGlides(glide, +1)
         self.assertStaysAt(glide.rest[1])
+        self.keep_shot("after-right")
 
     def test_held_left_glides_left_and_release_stops_it(self):
         hold(self.game, "Right", HOLD_S)
@@ -72,6 +73,7 @@ class PaddleKeysTest(e2e_case.GameTestCase):
         glide = hold(self.game, "Left", 2.0)
         self.assertEqual(glide.rest[1], LEFT_PARKED)
         self.assertStaysAt(LEFT_PARKED)
+        self.keep_shot("parked-left")
 
 
 if __name__ == "__main__":
