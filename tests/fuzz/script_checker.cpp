@@ -14,6 +14,15 @@ bool writesStateDirectly(const std::string& command) {
     return command == "set" || command == "brick";
 }
 
+// Whether a key code word is Enter's, as the simulator reads key codes.
+bool isEnterCode(const std::string& word) {
+    try {
+        return parseNumber(word, -32768, 32767) == kKeyEnter;
+    } catch (const ScriptError&) {
+        return false;
+    }
+}
+
 void append(std::vector<std::string>& to, const std::vector<std::string>& more) {
     to.insert(to.end(), more.begin(), more.end());
 }
@@ -27,11 +36,8 @@ CommandKind commandKind(const std::vector<std::string>& words) {
     if (is(0, "tick") && is(1, "ball")) return CommandKind::BallTick;
     if (is(0, "menu") && is(1, "new-game")) return CommandKind::NewGame;
     if (is(0, "store")) return CommandKind::StoreEdit;
-    if (is(0, "key") && is(1, "down") && words.size() == 3) {
-        try {
-            if (parseNumber(words[2], kKeyEnter, kKeyEnter) == kKeyEnter) return CommandKind::Serve;
-        } catch (const ScriptError&) {
-        }
+    if (is(0, "key") && is(1, "down") && words.size() == 3 && isEnterCode(words[2])) {
+        return CommandKind::Serve;
     }
     return CommandKind::Other;
 }
