@@ -7,13 +7,17 @@ packages=(
     build-essential cmake pkg-config python3
     qt6-base-dev qt6-multimedia-dev libgl-dev libopenal-dev
     libgtest-dev libgmock-dev libbenchmark-dev clang-format nlohmann-json3-dev
-    # Real windows and sound for the end-to-end and cue tests.
-    xvfb xauth xdotool imagemagick x11-utils openbox
+    # The script fuzzer: clang with its libFuzzer and sanitizer runtimes.
+    clang libclang-rt-14-dev
+    # Real windows and sound for the end-to-end and cue tests: a window manager,
+    # a panel with a taskbar, and OCR to read what the windows say.
+    xvfb xauth xdotool imagemagick x11-utils openbox tint2 wmctrl
+    tesseract-ocr tesseract-ocr-hrv
+    # Installing and packaging: the desktop's validators and what CPack's DEB needs.
+    desktop-file-utils appstream dpkg-dev file
     # The game under a Wayland compositor, headless.
     weston qt6-wayland
     pulseaudio pulseaudio-utils sox libpulse0
-    # A window manager on the private desktop of the window benchmarks.
-    openbox
 )
 
 missing=()

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: unit,
-# simulator scripts, Qt (headless), sound and real-window tests, then the
-# Qt-free unit tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# simulator scripts, Qt (headless), sound, real-window and packaging tests; then
+# the Qt-free unit tests again under AddressSanitizer and UndefinedBehaviorSanitizer,
+# one whole game with the real game built under both, and a minute of fuzzing
+# the simulator's script language.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -14,3 +16,15 @@ cmake --build build -j"$jobs"
 cmake -S . -B build-sanitize -DZIDOLOM_UNIT_ONLY=ON -DZIDOLOM_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
 cmake --build build-sanitize -j"$jobs"
 (cd build-sanitize && ctest --output-on-failure -j"$jobs")
+
+# The real game under the sanitizers: only the game is built, for one whole game.
+cmake -S . -B build-asan-game -DZIDOLOM_SANITIZE=ON -DZIDOLOM_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=Debug
+cmake --build build-asan-game -j"$jobs" --target zidolom
+(cd build-asan-game && ctest --output-on-failure -L sanitized)
+
+# The script fuzzer needs clang's libFuzzer; a finding is left in
+# build-fuzz/tests/fuzz/fuzzing/findings.
+cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DZIDOLOM_UNIT_ONLY=ON \
+    -DZIDOLOM_SANITIZE=ON -DZIDOLOM_FUZZ=ON -DZIDOLOM_BENCHMARKS=OFF
+cmake --build build-fuzz -j"$jobs" --target sim_script_fuzzer
+(cd build-fuzz && ctest --output-on-failure -L fuzz)

@@ -323,11 +323,14 @@ def look2():
 
 
 ICON_ROWS = [(230, 30, 30), (255, 190, 0), (0, 220, 220)]
+ICON_SIZES = (16, 32, 48, 64, 128, 256)
 
 
 def icon(size):
     """A little wall, a ball on its way up and the paddle beneath it."""
     unit = size // 16
+    # The light top edges of bricks and paddle grow with the icon.
+    edge = max(1, unit // 4)
     canvas = Canvas(size, size, BLACK)
     for row, colour in enumerate(ICON_ROWS):
         top = unit * (1 + 3 * row)
@@ -335,22 +338,24 @@ def icon(size):
         for left in range(-offset, size, 5 * unit):
             canvas.fill_rect(max(left, 0), top, min(left + 4 * unit, size), top + 2 * unit, colour)
             if unit > 1:
-                canvas.fill_rect(max(left, 0), top, min(left + 4 * unit, size), top + 1,
+                canvas.fill_rect(max(left, 0), top, min(left + 4 * unit, size), top + edge,
                                  mix(colour, WHITE, 0.5))
     draw_icon_ball(canvas, 9 * unit - unit // 2, 10 * unit - unit // 2, unit)
-    canvas.fill_rect(4 * unit, 13 * unit, 11 * unit, 15 * unit - 1, RED)
-    canvas.fill_rect(4 * unit, 15 * unit - 1, 11 * unit, 15 * unit, DARK_RED)
+    canvas.fill_rect(4 * unit, 13 * unit, 11 * unit, 15 * unit - edge, RED)
+    canvas.fill_rect(4 * unit, 15 * unit - edge, 11 * unit, 15 * unit, DARK_RED)
     if unit > 1:
-        canvas.fill_rect(4 * unit, 13 * unit, 11 * unit, 13 * unit + 1, WHITE)
+        canvas.fill_rect(4 * unit, 13 * unit, 11 * unit, 13 * unit + edge, WHITE)
     return canvas
 
 
 def draw_icon_ball(canvas, left, top, unit):
-    """The big icon carries the game's own ball; the small one a 2 x 2 speck of it."""
+    """The big icons carry the game's own ball, enlarged with them; the small one a 2 x 2
+    speck of it."""
     sprite = ball() if unit > 1 else from_map(["WC", "CC"], {"W": WHITE, "C": CYAN})
-    for y in range(sprite.height):
-        for x in range(sprite.width):
-            canvas.set(left + x, top + y, sprite.get(x, y))
+    scale = max(1, unit // 2)
+    for y in range(sprite.height * scale):
+        for x in range(sprite.width * scale):
+            canvas.set(left + x, top + y, sprite.get(x // scale, y // scale))
 
 
 # ---------------------------------------------------------------- About banner
@@ -481,8 +486,9 @@ def main():
     save_png(bevel(render(BRICK_W, BRICK_H, lady_scene()), 3), "look0.png")
     save_png(bevel(render(BRICK_W, BRICK_H, gem_scene()), 3), "look1.png")
     save_png(look2(), "look2.png")
-    save_png(icon(32), "icon32.png")
-    save_png(icon(16), "icon16.png")
+    # 16 and 32 are the window's; every size is installed for the desktop's menus.
+    for size in ICON_SIZES:
+        save_png(icon(size), f"icon{size}.png")
     save_png(banner(), "banner.png")
     for name, cue in CUES.items():
         save_wav(tone(**cue), name)

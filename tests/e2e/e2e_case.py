@@ -1,23 +1,65 @@
-"""Common ground of the window tests: a fresh X server and game for every test."""
+"""Common ground of the window tests: a fresh X server and game for every test.
+
+The X server runs openbox, as a desktop does, unless a test asks for none.
+Screenshots a test keeps go to the folder named by ZIDOLOM_E2E_SHOTS (the
+build tree's e2e-shots/<test>), or to a temporary folder.
+"""
 
 import contextlib
+import os
 import signal
 import sys
+import tempfile
 import unittest
 
 from game_window import GameWindow
 from x_display import XDisplay
 
 _binary = None
+_shots = None
+
+# What AddressSanitizer and UndefinedBehaviorSanitizer print when they find a fault.
+SANITIZER_REPORTS = ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:")
+
+
+def sanitizer_report(output):
+    """The first line of a sanitizer report in the game's output, or None."""
+    for line in output.splitlines():
+        if any(report in line for report in SANITIZER_REPORTS):
+            return line
+    return None
 
 
 @contextlib.contextmanager
-def game_session():
+def game_session(window_manager=True, **game_options):
     """A fresh X server with a freshly started game on it."""
-    with XDisplay() as display, GameWindow(_binary, display) as game:
+    with XDisplay(window_manager=window_manager) as display, \
+            GameWindow(_binary, display, **game_options) as game:
         yield display, game
-        if not game.running():
+        if not game.running() and not game.end_expected:
             raise AssertionError("the game ended by itself:\n" + game.output())
+        if sanitizer_report(game.output()) is not None:
+            raise AssertionError("a sanitizer reported a fault:\n" + game.output())
+
+
+def shots_dir():
+    """The folder that keeps this run's screenshots."""
+    global _shots
+    if _shots is None:
+        _shots = os.environ.get("ZIDOLOM_E2E_SHOTS") or tempfile.mkdtemp(prefix="zidolom-shots-")
+        os.makedirs(_shots, exist_ok=True)
+    return _shots
+
+
+def keep_shot(test, game, name):
+    """Keeps a screenshot of the whole screen as <test method>-<name>.png.
+
+    test is a test case, or a test class for a screenshot of a class's shared game.
+    """
+    owner = getattr(test, "_testMethodName", None) or test.__name__
+    path = os.path.join(shots_dir(), f"{owner}-{name}.png")
+    game.save_root_png(path)
+    return path
 
 
 class GameTestCase(unittest.TestCase):
@@ -25,6 +67,9 @@ class GameTestCase(unittest.TestCase):
 
     def setUp(self):
         self.display, self.game = self.enterContext(game_session())
+
+    def keep_shot(self, name):
+        return keep_shot(self, self.game, name)
 
 
 class SharedGameTestCase(unittest.TestCase):

@@ -131,3 +131,9 @@ def brick_cell(frame, row, column):
         line = frame.field_row(y, left, left + BRICK_WIDTH)
         cell.extend(tuple(line[i:i + 3]) for i in range(0, len(line), 3))
     return cell
+
+
+def first_wall(frame):
+    """The pixels of every brick cell of the first wall's rows, row by row."""
+    return [brick_cell(frame, row, column)
+            for row in range(FIRST_WALL_ROWS) for column in range(COLUMNS)]

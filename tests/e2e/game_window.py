@@ -24,15 +24,20 @@ def poll(probe, timeout, interval=0.05, what="the condition"):
 
 
 class GameWindow:
-    """Runs zidolom until the test ends; every run gets its own empty config and runtime dirs.
+    """Runs zidolom until the test ends.
 
-    args go on the game's command line; the window is the one whose caption
-    matches caption, a regular expression.
+    Every run gets its own empty runtime dir, and its own empty config dir
+    unless config_dir names one to share between runs. extra_env is added to
+    the game's environment, args go on its command line, and the window is the
+    one whose caption matches caption, a regular expression.
     """
 
-    def __init__(self, binary, display, args=(), caption=f"^{CAPTION}$"):
+    def __init__(self, binary, display, config_dir=None, extra_env=None, args=(),
+                 caption=f"^{CAPTION}$"):
         self._binary = binary
         self._display = display
+        self._config_dir = config_dir
+        self._extra_env = extra_env or {}
         self._args = list(args)
         self._caption = caption
         self._home = None
@@ -40,17 +45,19 @@ class GameWindow:
         self._log = None
         self._answers = None
         self.window_id = None
+        self.end_expected = False
 
     def __enter__(self):
         self._home = tempfile.TemporaryDirectory(prefix="zidolom-e2e-")
-        config = os.path.join(self._home.name, "config")
+        config = self._config_dir or os.path.join(self._home.name, "config")
         runtime = os.path.join(self._home.name, "runtime")
-        os.mkdir(config)
+        os.makedirs(config, exist_ok=True)
         os.mkdir(runtime, 0o700)
         # No sound server answers: the game has to play silently, not fail.
         no_sound_server = "unix:" + os.path.join(runtime, "no-pulse-server")
         env = dict(os.environ, DISPLAY=self._display.name, XDG_CONFIG_HOME=config,
-                   XDG_RUNTIME_DIR=runtime, QT_QPA_PLATFORM="xcb", PULSE_SERVER=no_sound_server)
+                   XDG_RUNTIME_DIR=runtime, QT_QPA_PLATFORM="xcb", PULSE_SERVER=no_sound_server,
+                   **self._extra_env)
         env.pop("WAYLAND_DISPLAY", None)
         self.settings_path = os.path.join(config, SETTINGS_FILE)
         self._log = open(os.path.join(self._home.name, "game.log"), "w+b")
@@ -58,7 +65,7 @@ class GameWindow:
         self._process = subprocess.Popen([self._binary, *self._args], env=env,
                                          stdout=self._answers, stderr=self._log)
         try:
-            self.window_id = poll(lambda: self.find_window(self._caption), 20,
+            self.window_id = poll(lambda: self.find_window(self._caption), 60,
                                   interval=0.2, what="the game window")
             self.focus()
         except AssertionError as missing:
@@ -98,6 +105,10 @@ class GameWindow:
         self._process.kill()
         self._process.wait()
 
+    def expect_end(self):
+        """The test is about to end the game: its ending is no fault."""
+        self.end_expected = True
+
     def exit_status(self, timeout):
         """The game's exit status once it has ended by itself, or None after timeout seconds."""
         try:
@@ -107,9 +118,14 @@ class GameWindow:
 
     def find_window(self, name_pattern):
         """The id of a visible window whose name matches, or None."""
+        found = self.find_windows(name_pattern)
+        return found[0] if found else None
+
+    def find_windows(self, name_pattern):
+        """The ids of every visible window whose name matches."""
         found = self._display.run("xdotool", "search", "--onlyvisible", "--name",
                                   name_pattern, check=False).split()
-        return found[0].decode() if found else None
+        return [window.decode() for window in found]
 
     def wait_until_closed(self, name_pattern, timeout=10):
         poll(lambda: True if self.find_window(name_pattern) is None else None, timeout,
@@ -135,8 +151,11 @@ class GameWindow:
 
     def shot(self):
         """A screenshot of the game window."""
-        return Frame(self._display.run("import", "-window", self.window_id, "-depth", "8",
-                                       "ppm:-"))
+        return Frame(self.window_ppm(self.window_id))
+
+    def window_ppm(self, window_id):
+        """A window's picture as an 8-bit binary PPM."""
+        return self._display.run("import", "-window", window_id, "-depth", "8", "ppm:-")
 
     def settled_shot(self, timeout=10):
         """A screenshot once the window has stopped changing (painted, nothing moving)."""

@@ -7,46 +7,14 @@ import e2e_case
 from frame import cyan_pixels
 from labels import (BALLS_LABEL_LEFT, SCORE_LABEL_LEFT, label_picture, leading_columns,
                     steady_pictures)
-from paddle_moves import LEFT_PARKED, hold
+from whole_game import answer_the_prompt, park_paddle_left, play_until_the_prompt
 
-GAME_TIMEOUT_S = 90
-# Enter is pressed only once the ball has been gone this long: a ball in
-# flight always shows, so by then it is waiting for a serve.
-BALL_GONE_S = 0.4
-SERVE_EVERY_S = 1.5
-PROMPT_TITLE = "^Rekord$"
 TYPED_NAME = "  Ivo Robot  "
 STORED_NAME = "Ivo Robot"
 GROUP = "VORLO%20Zidolom"
 
 
 class GameOverRecordTest(e2e_case.GameTestCase):
-
-    def play_until_the_prompt(self):
-        """Serves ball after ball over the parked paddle until the record prompt shows.
-
-        Returns the prompt's window, whether a ball was ever seen in flight,
-        and the balls label as seen on every screenshot.
-        """
-        ball_flew = False
-        balls_labels = []
-        last_seen = last_serve = time.monotonic()
-        deadline = last_seen + GAME_TIMEOUT_S
-        while time.monotonic() < deadline:
-            prompt = self.game.find_window(PROMPT_TITLE)
-            if prompt is not None:
-                return prompt, ball_flew, balls_labels
-            now = time.monotonic()
-            shot = self.game.shot()
-            balls_labels.append(label_picture(shot, BALLS_LABEL_LEFT))
-            if cyan_pixels(shot):
-                ball_flew = True
-                last_seen = now
-            elif now - last_seen > BALL_GONE_S and now - last_serve > SERVE_EVERY_S:
-                self.game.press("Return")
-                last_serve = last_seen = now
-            time.sleep(0.1)
-        self.fail(f"no record prompt within {GAME_TIMEOUT_S} s")
 
     def assertNoBallAfterEnter(self):
         self.game.press("Return")
@@ -57,14 +25,11 @@ class GameOverRecordTest(e2e_case.GameTestCase):
 
     def test_last_lost_ball_asks_for_a_name_and_keeps_the_record(self):
         start = self.game.settled_shot()
-        self.assertEqual(hold(self.game, "Left", 2.0).rest[1], LEFT_PARKED)
-        prompt, ball_flew, balls_labels = self.play_until_the_prompt()
-        self.assertTrue(ball_flew, "no served ball was ever seen in flight")
-
-        self.game.focus(prompt)
-        self.game.type_text(TYPED_NAME)
-        self.game.press("Return")
-        self.game.wait_until_closed(PROMPT_TITLE)
+        park_paddle_left(self, self.game)
+        played = play_until_the_prompt(self, self.game)
+        self.assertTrue(played.ball_flew, "no served ball was ever seen in flight")
+        self.keep_shot("record-prompt")
+        answer_the_prompt(self.game, played.prompt, TYPED_NAME)
 
         stored = self.game.settings()
         self.assertIsNotNone(stored, "the records file was not written")
@@ -73,9 +38,8 @@ class GameOverRecordTest(e2e_case.GameTestCase):
         self.assertEqual({key for _, key in stored}, {"1", "Igra%U010D1"},
                          "only the keys of the level played are written")
 
-        self.game.focus()
         end = self.game.settled_shot()
-        countdown = steady_pictures(balls_labels)
+        countdown = steady_pictures(played.balls_labels)
         final = label_picture(end, BALLS_LABEL_LEFT)
         if countdown[-1:] != [final]:
             countdown.append(final)

@@ -43,6 +43,7 @@ class PaddleKeysTest(e2e_case.GameTestCase):
         glide = hold(self.game, "Right", HOLD_S)
         self.assertGlides(glide, +1)
         self.assertStaysAt(glide.rest[1])
+        self.keep_shot("after-right")
 
     def test_held_left_glides_left_and_release_stops_it(self):
         hold(self.game, "Right", HOLD_S)
@@ -51,7 +52,8 @@ class PaddleKeysTest(e2e_case.GameTestCase):
         self.assertStaysAt(glide.rest[1])
 
     def test_right_pressed_over_held_left_turns_and_left_release_changes_nothing(self):
-        start = hold(self.game, "Right", HOLD_S).rest[1]
+        # From the start place, with room on the right for a slow machine's late key release.
+        start = paddle_on_screen(self.game)
         self.game.key_down("Left")
         time.sleep(0.3)
         self.game.key_down("Right")
@@ -71,6 +73,7 @@ class PaddleKeysTest(e2e_case.GameTestCase):
         glide = hold(self.game, "Left", 2.0)
         self.assertEqual(glide.rest[1], LEFT_PARKED)
         self.assertStaysAt(LEFT_PARKED)
+        self.keep_shot("parked-left")
 
 
 if __name__ == "__main__":

@@ -34,7 +34,9 @@ class ServeTest(e2e_case.GameTestCase):
             risen = seen is not None and seen[1] < HALF_WAY_UP
             return sightings if risen and len(set(sightings)) >= 2 else None
 
-        return poll(half_way_up, 5, interval=0, what="the served ball to rise half way")
+        risen = poll(half_way_up, 5, interval=0, what="the served ball to rise half way")
+        self.keep_shot("half-way-up")
+        return risen
 
     def assertRisesFrom(self, sightings, start_x):
         """Every sighting lies a whole number of serve steps up the line from the serve place."""

@@ -16,6 +16,7 @@ class StartWindowTest(e2e_case.SharedGameTestCase):
     def setUpClass(cls):
         super().setUpClass()
         cls.frame = cls.game.settled_shot()
+        e2e_case.keep_shot(cls, cls.game, "start")
         destination = os.environ.get("ZIDOLOM_SCREENSHOT_OUT")
         if destination:
             cls.game.save_png(destination)

@@ -4,12 +4,14 @@ import ctypes
 import ctypes.util
 import os
 import subprocess
+import tempfile
 import time
 
 # Key repeat starts early and runs fast, so a held arrow key sends many repeats
 # in the half second a test holds it.
 REPEAT_DELAY_MS = 150
 REPEAT_INTERVAL_MS = 30
+WINDOW_MANAGER_STARTS_S = 30
 
 
 class _KeyboardState(ctypes.Structure):
@@ -37,6 +39,7 @@ class XDisplay:
         self._window_manager = None
         self._wants_window_manager = window_manager
         self._clients = []
+        self._services = []
 
     def __enter__(self):
         read_end, write_end = os.pipe()
@@ -59,7 +62,10 @@ class XDisplay:
     def __exit__(self, *exc):
         for client in self._clients:
             client.wait(timeout=10)
-        if self._window_manager is not None:
+        for service in self._services:
+            service.terminate()
+            service.wait(timeout=10)
+        if self._window_manager is not None and self._window_manager.poll() is None:
             self._window_manager.terminate()
             self._window_manager.wait(timeout=10)
         self._server.terminate()
@@ -67,15 +73,19 @@ class XDisplay:
 
     def _start_window_manager(self):
         env = dict(os.environ, DISPLAY=self.name)
+        log = tempfile.TemporaryFile()
         self._window_manager = subprocess.Popen(
-            ["openbox", "--sm-disable"], env=env, stdout=subprocess.DEVNULL,
-            stderr=subprocess.DEVNULL)
-        deadline = time.monotonic() + 10
+            ["openbox", "--sm-disable"], env=env, stdout=log, stderr=subprocess.STDOUT)
+        deadline = time.monotonic() + WINDOW_MANAGER_STARTS_S
         # openbox names its supporting window once it manages the screen.
         while b"_NET_SUPPORTING_WM_CHECK(WINDOW)" not in self.run(
                 "xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False):
-            if time.monotonic() > deadline:
-                raise RuntimeError("openbox did not start")
+            if self._window_manager.poll() is not None or time.monotonic() > deadline:
+                log.seek(0)
+                said = log.read().decode(errors="replace")
+                self.__exit__(None, None, None)
+                raise RuntimeError(f"openbox did not start (status "
+                                   f"{self._window_manager.poll()}): {said}")
             time.sleep(0.05)
 
     def run(self, *args, check=True):
@@ -91,6 +101,13 @@ class XDisplay:
         client = subprocess.Popen(args, env=dict(os.environ, DISPLAY=self.name),
                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self._clients.append(client)
+        return client
+
+    def start_service(self, *args):
+        """Starts an X client that runs until the display is shut down (a panel, say)."""
+        service = subprocess.Popen(args, env=dict(os.environ, DISPLAY=self.name),
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self._services.append(service)
 
     def key_repeats(self, keysym_name):
         """True when the server repeats the given key while it is held."""

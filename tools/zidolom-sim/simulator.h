@@ -21,6 +21,11 @@ class Simulator {
     // Carries out one command line; answers, if any, go to out.
     void run(const std::string& line, std::string& out);
 
+    // What the script drove so far: the game once loaded, and the record store.
+    const FakeGame* fakes() const { return fakes_.get(); }
+    const MemoryStore& store() const { return store_; }
+    const ScriptedPrompt& prompt() const { return prompt_; }
+
   private:
     void carry(const script::Load& load, std::string& out);
     void carry(const script::Set& set, std::string& out);

@@ -1,0 +1,71 @@
+#include "script_checker.h"
+
+#include "engine/key_codes.h"
+#include "fakes/fake_ports.h"
+#include "record_rules.h"
+#include "records/high_scores.h"
+#include "script/script_words.h"
+
+namespace zidolom {
+
+namespace {
+
+bool writesStateDirectly(const std::string& command) {
+    return command == "set" || command == "brick";
+}
+
+// Whether a key code word is Enter's, as the simulator reads key codes.
+bool isEnterCode(const std::string& word) {
+    try {
+        return parseNumber(word, -32768, 32767) == kKeyEnter;
+    } catch (const ScriptError&) {
+        return false;
+    }
+}
+
+void append(std::vector<std::string>& to, const std::vector<std::string>& more) {
+    to.insert(to.end(), more.begin(), more.end());
+}
+
+}  // namespace
+
+CommandKind commandKind(const std::vector<std::string>& words) {
+    const auto is = [&words](size_t index, const char* word) {
+        return words.size() > index && words[index] == word;
+    };
+    if (is(0, "tick") && is(1, "ball")) return CommandKind::BallTick;
+    if (is(0, "menu") && is(1, "new-game")) return CommandKind::NewGame;
+    if (is(0, "store")) return CommandKind::StoreEdit;
+    if (is(0, "key") && is(1, "down") && words.size() == 3 && isEnterCode(words[2])) {
+        return CommandKind::Serve;
+    }
+    return CommandKind::Other;
+}
+
+std::optional<PlaySnapshot> ScriptChecker::snapshot() const {
+    const FakeGame* fakes = simulator_.fakes();
+    if (fakes == nullptr) return std::nullopt;
+    return snapshotOf(*fakes,
+                      simulator_.store().section(HighScores::kApplication, HighScores::kSection),
+                      simulator_.prompt().shownCount());
+}
+
+std::vector<std::string> ScriptChecker::run(const std::string& command) {
+    const std::vector<std::string> words = splitWords(command);
+    const std::optional<PlaySnapshot> before = handMade_ ? std::nullopt : snapshot();
+    std::string answers;
+    simulator_.run(command, answers);
+    if (!words.empty() && writesStateDirectly(words[0])) handMade_ = true;
+    if (handMade_) return {};
+    const std::optional<PlaySnapshot> after = snapshot();
+    if (!after) return {};
+    std::vector<std::string> broken = brokenStateRules(*after);
+    if (before) {
+        const CommandKind kind = commandKind(words);
+        append(broken, brokenChangeRules(*before, *after, kind));
+        append(broken, brokenRecordRules(*before, *after, kind));
+    }
+    return broken;
+}
+
+}  // namespace zidolom

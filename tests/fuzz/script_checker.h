@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "play_rules.h"
+#include "simulator.h"
+
+namespace zidolom {
+
+// Carries out zidolom-sim script commands and checks the rules of play and of
+// the record table after each one. Once a command writes the record or a
+// brick slot directly ('set', 'brick'), the state is the script's own making
+// and only the simulator's own safety is left to check.
+class ScriptChecker {
+  public:
+    // One command; a ScriptError passes through. Returns the rules it broke.
+    std::vector<std::string> run(const std::string& command);
+
+    bool handMade() const { return handMade_; }
+    const Simulator& simulator() const { return simulator_; }
+
+  private:
+    std::optional<PlaySnapshot> snapshot() const;
+
+    Simulator simulator_;
+    bool handMade_ = false;
+};
+
+// Which kind of command a script line is, from its words.
+CommandKind commandKind(const std::vector<std::string>& words);
+
+}  // namespace zidolom

@@ -1,0 +1,45 @@
+// Feeds generated zidolom-sim scripts to the engine and the record table and
+// stops at the first command after which a rule of play no longer holds; the
+// fuzzer keeps that script as the reproducer.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+
+#include "script/script_reader.h"
+#include "script/script_words.h"
+#include "script_checker.h"
+
+namespace {
+
+// More ticks in one command only make a script slower, not its paths richer.
+constexpr long long kMostTicks = 20000;
+
+bool tooManyTicks(const std::vector<std::string>& words) {
+    return words.size() == 3 && words[0] == "tick" &&
+           words[2].find_first_not_of("0123456789") == std::string::npos &&
+           (words[2].size() > 6 || std::stoll(words[2]) > kMostTicks);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    std::istringstream script(std::string(reinterpret_cast<const char*>(data), size));
+    zidolom::ScriptChecker checker;
+    zidolom::ScriptReader reader(script);
+    for (std::string line; reader.next(line);) {
+        if (tooManyTicks(zidolom::splitWords(line))) return 0;
+        std::vector<std::string> broken;
+        try {
+            broken = checker.run(line);
+        } catch (const zidolom::ScriptError&) {
+            return 0;  // the simulator stops at a bad line, and so does the script
+        }
+        if (broken.empty()) continue;
+        std::fprintf(stderr, "line %d: %s\n", reader.lineNumber(), line.c_str());
+        for (const std::string& rule : broken) std::fprintf(stderr, "  broken: %s\n", rule.c_str());
+        std::abort();
+    }
+    return 0;
+}

@@ -1,0 +1,92 @@
+"""The Debian package: its control fields and dependencies, its file list, and the game
+unpacked from it (dpkg-deb -x) starting under Xvfb with its window and first wall."""
+
+import glob
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+
+from install_layout import LayoutChecks, expected_files  # noqa: E402
+from frame import BLACK, COLUMNS, FIRST_WALL_ROWS, brick_cell  # noqa: E402
+from game_menu import choose  # noqa: E402
+from game_window import CAPTION, GameWindow  # noqa: E402
+import e2e_case  # noqa: E402
+from x_display import XDisplay  # noqa: E402
+
+BUILD, APP_ID = None, None
+# What the game links (from dpkg-shlibdeps) and so must be installed with it.
+LINKED_PACKAGES = ("libc6", "libstdc++6", "libqt6core6", "libqt6gui6", "libqt6widgets6",
+                   "libqt6multimedia6")
+
+
+def dependency_names(depends):
+    """The package names of a Depends field, version constraints left out."""
+    return {part.split("(")[0].strip() for part in depends.split(",")}
+
+
+class DebPackageTest(LayoutChecks, unittest.TestCase):
+
+    @classmethod
+    def setUpClass(cls):
+        cls.work = tempfile.mkdtemp(prefix="zidolom-deb-")
+        subprocess.run(["cpack", "-G", "DEB", "--config",
+                        os.path.join(BUILD, "CPackConfig.cmake"), "-B", cls.work],
+                       check=True, stdout=subprocess.DEVNULL)
+        packages = glob.glob(os.path.join(cls.work, "*.deb"))
+        if len(packages) != 1:
+            raise AssertionError(f"expected one package, found {packages}")
+        cls.package = packages[0]
+
+    @classmethod
+    def tearDownClass(cls):
+        subprocess.run(["rm", "-rf", cls.work], check=True)
+
+    def field(self, name):
+        return subprocess.run(["dpkg-deb", "-f", self.package, name], capture_output=True,
+                              text=True, check=True).stdout.strip()
+
+    def test_control_fields_and_dependencies(self):
+        self.assertEqual(self.field("Package"), "zidolom")
+        self.assertEqual(self.field("Section"), "games")
+        self.assertRegex(self.field("Version"), r"^1\.1")
+        self.assertEqual(self.field("Architecture"),
+                         subprocess.run(["dpkg", "--print-architecture"], capture_output=True,
+                                        text=True, check=True).stdout.strip())
+        depends = dependency_names(self.field("Depends"))
+        for package in LINKED_PACKAGES:
+            self.assertIn(package, depends)
+
+    def test_file_list(self):
+        listing = subprocess.run(["dpkg-deb", "-c", self.package], capture_output=True,
+                                 text=True, check=True).stdout.splitlines()
+        # "-rwxr-xr-x root/root 1234 2026-12-13 12:00 ./usr/lib/zidolom/zidolom"
+        entries = {line.split(None, 5)[5].split(" -> ")[0] for line in listing}
+        files = {entry[len("./usr/"):] for entry in entries if not entry.endswith("/")}
+        self.assertEqual(files, expected_files(APP_ID))
+
+    def test_unpacked_game_lays_out_validates_and_starts(self):
+        root = os.path.join(self.work, "root")
+        subprocess.run(["dpkg-deb", "-x", self.package, root], check=True)
+        self.assertLaidOut(os.path.join(root, "usr"), APP_ID)
+        subprocess.run(["appstreamcli", "validate-tree", "--no-net", root], check=True)
+
+        with XDisplay(window_manager=True) as display, \
+                GameWindow(os.path.join(root, "usr", "bin", "zidolom"), display) as game:
+            self.assertEqual(game.window_name(game.window_id), CAPTION)
+            frame = game.settled_shot()
+            e2e_case.keep_shot(self, game, "unpacked-game")
+            for row in range(FIRST_WALL_ROWS):
+                for column in range(COLUMNS):
+                    self.assertNotEqual(set(brick_cell(frame, row, column)), {BLACK})
+            game.expect_end()
+            choose(game, "Izlaz")
+            self.assertEqual(game.exit_status(timeout=20), 0, game.output())
+
+
+if __name__ == "__main__":
+    BUILD, APP_ID = sys.argv[1:3]
+    unittest.main(argv=sys.argv[:1], verbosity=2)

@@ -1,0 +1,25 @@
+"""`cmake --install` into a fresh prefix lays out the game, its sounds, the command on the
+path, the desktop entry, the metainfo and the icons, and nothing else."""
+
+import subprocess
+import sys
+import tempfile
+import unittest
+
+from install_layout import LayoutChecks
+
+BUILD, APP_ID = None, None
+
+
+class InstallTreeTest(LayoutChecks, unittest.TestCase):
+
+    def test_install_lays_out_the_game(self):
+        with tempfile.TemporaryDirectory(prefix="zidolom-install-") as prefix:
+            subprocess.run(["cmake", "--install", BUILD, "--prefix", prefix], check=True,
+                           stdout=subprocess.DEVNULL)
+            self.assertLaidOut(prefix, APP_ID)
+
+
+if __name__ == "__main__":
+    BUILD, APP_ID = sys.argv[1:3]
+    unittest.main(argv=sys.argv[:1], verbosity=2)
