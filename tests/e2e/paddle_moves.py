@@ -39,21 +39,28 @@ class Glide:
         return [*self.held, self.rest]
 
 
+def _sighting(game, t0):
+    """(seconds since t0, paddle left edge), timed when the screenshot is done:
+    the screen was taken at that time or before, however long taking it lasted."""
+    place = paddle_on_screen(game)
+    return time.monotonic() - t0, place
+
+
 def _sample_while_held(game, t0, seconds, interval=0.1):
     sightings = []
     while time.monotonic() - t0 < seconds:
         time.sleep(interval)
-        sightings.append((time.monotonic() - t0, paddle_on_screen(game)))
+        sightings.append(_sighting(game, t0))
     return sightings
 
 
 def wait_for_rest(game, t0, interval=0.15, timeout=5):
     """The first of two sightings in a row that show the paddle at one place."""
-    seen = [(time.monotonic() - t0, paddle_on_screen(game))]
+    seen = [_sighting(game, t0)]
 
     def resting():
         time.sleep(interval)
-        now = (time.monotonic() - t0, paddle_on_screen(game))
+        now = _sighting(game, t0)
         if now[1] == seen[-1][1]:
             return seen[-1]
         seen.append(now)

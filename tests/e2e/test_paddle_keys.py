@@ -51,7 +51,9 @@ class PaddleKeysTest(e2e_case.GameTestCase):
         self.assertStaysAt(glide.rest[1])
 
     def test_right_pressed_over_held_left_turns_and_left_release_changes_nothing(self):
-        start = hold(self.game, "Right", HOLD_S).rest[1]
+        # From the start place, left of the middle: the right-hand glide below
+        # lasts as long as the screenshots take, and must not reach the side.
+        start = paddle_on_screen(self.game)
         self.game.key_down("Left")
         time.sleep(0.3)
         self.game.key_down("Right")
