@@ -21,7 +21,7 @@ class FramePacer : public QObject {
 
   public:
     using Show = std::function<void(const QRegion&)>;
-    // frameRate: the display's frames a second, asked each time a frame is planned.
+    // frameRate: the display's frames a second, asked after every showing.
     FramePacer(Show show, std::function<qreal()> frameRate, QObject* parent = nullptr);
 
     void changed(const QRect& area);
