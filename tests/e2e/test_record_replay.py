@@ -72,7 +72,7 @@ def replay_to_its_end(recording, during_replay=None):
     Returns the replay's answers on standard output and the labels it ends on.
     """
     with XDisplay(window_manager=True) as display, GameWindow(
-            e2e_case.binary(), display, ["--replay", recording], caption=REPLAY_CAPTION) as game:
+            e2e_case.binary(), display, args=["--replay", recording], caption=REPLAY_CAPTION) as game:
         deadline = time.monotonic() + REPLAY_TIMEOUT_S
         while game.window_name(game.window_id) != REPLAY_ENDED:
             if time.monotonic() > deadline:
@@ -97,7 +97,7 @@ class RecordedGameTest(unittest.TestCase):
         folder = cls.enterClassContext(tempfile.TemporaryDirectory(prefix="zidolom-record-"))
         cls.recording = os.path.join(folder, "game.sim")
         with XDisplay(window_manager=True) as display, GameWindow(
-                e2e_case.binary(), display, ["--record", cls.recording]) as game:
+                e2e_case.binary(), display, args=["--record", cls.recording]) as game:
             hold(game, "Right", 0.5)
             hold(game, "Left", 0.3)
             game.press("Return")
@@ -164,7 +164,7 @@ class KilledGameTest(unittest.TestCase):
         folder = self.enterContext(tempfile.TemporaryDirectory(prefix="zidolom-killed-"))
         recording = os.path.join(folder, "killed.sim")
         with XDisplay(window_manager=True) as display, GameWindow(
-                e2e_case.binary(), display, ["--record", recording]) as game:
+                e2e_case.binary(), display, args=["--record", recording]) as game:
             hold(game, "Right", 0.3)
             game.press("Return")
             time.sleep(0.8)
