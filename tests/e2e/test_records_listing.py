@@ -37,8 +37,15 @@ class RecordsListingTest(e2e_case.GameTestCase):
         return lines
 
     def assertListsTheRecord(self, lines, score):
-        self.assertEqual(lines[:4], ["Nivo Rezultat Igrač", "Lako - -",
-                                     f"Normalno {score} Ivo Robot", "Teško - -"])
+        # The text reader can take a thin "1" for an "l" or "I": only the
+        # score's column is read as digits.
+        lines = list(lines[:4])
+        if len(lines) > 2 and lines[2].startswith("Normalno "):
+            words = lines[2].split(" ")
+            words[1] = words[1].translate(str.maketrans("lI|Oo", "11100"))
+            lines[2] = " ".join(words)
+        self.assertEqual(lines, ["Nivo Rezultat Igrač", "Lako - -",
+                                 f"Normalno {score} Ivo Robot", "Teško - -"])
 
     def test_a_record_is_listed_now_and_after_the_next_start(self):
         park_paddle_left(self, self.game)
