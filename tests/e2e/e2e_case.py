@@ -12,7 +12,10 @@ import sys
 import tempfile
 import unittest
 
+from frame import START_PADDLE_LEFT, first_wall, paddle_left
 from game_window import GameWindow
+from labels import BALLS_LABEL_LEFT, SCORE_LABEL_LEFT, label_picture
+from screen_text import label_texts
 from x_display import XDisplay
 
 _binary = None
@@ -94,3 +97,12 @@ def main():
     # A timeout from ctest still shuts the X server and the game down.
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
     unittest.main(argv=sys.argv[:1], verbosity=2)
+
+
+def assert_start_picture(test, after, start):
+    """The labels, the whole first wall and the paddle of a freshly started game."""
+    test.assertEqual(label_texts(test.game), ("Normalno: 0", "Broj loptica: 5"))
+    for left in (SCORE_LABEL_LEFT, BALLS_LABEL_LEFT):
+        test.assertEqual(label_picture(after, left), label_picture(start, left))
+    test.assertTrue(first_wall(after) == first_wall(start), "the first wall is not whole")
+    test.assertEqual(paddle_left(after), START_PADDLE_LEFT)

@@ -6,12 +6,10 @@ import tempfile
 import time
 
 import e2e_case
-from frame import START_PADDLE_LEFT, ball_position, first_wall, paddle_left
+from frame import ball_position
 from game_window import poll
-from labels import BALLS_LABEL_LEFT, SCORE_LABEL_LEFT, label_picture
 from paddle_moves import hold
 from records_file import lay_records, read_bytes
-from screen_text import label_texts
 
 # Every key a player might hit in a frenzy, the game's own and others, but no
 # Alt combination: those reach the menus, and "Izlaz" would end the game.
@@ -61,13 +59,7 @@ class KeyMashingTest(e2e_case.GameTestCase):
         self.game.press("F5")
         after = self.game.settled_shot()
         self.keep_shot("new-game-after")
-        self.assertEqual(label_texts(self.game), ("Normalno: 0", "Broj loptica: 5"))
-        self.assertEqual(label_picture(after, SCORE_LABEL_LEFT),
-                         label_picture(start, SCORE_LABEL_LEFT))
-        self.assertEqual(label_picture(after, BALLS_LABEL_LEFT),
-                         label_picture(start, BALLS_LABEL_LEFT))
-        self.assertTrue(first_wall(after) == first_wall(start), "the first wall is not whole")
-        self.assertEqual(paddle_left(after), START_PADDLE_LEFT)
+        e2e_case.assert_start_picture(self, after, start)
         glide = hold(self.game, "Right", 0.5)
         self.assertGreater(glide.rest[1], glide.start, "the paddle no longer answers the keys")
         self.game.press("Return")

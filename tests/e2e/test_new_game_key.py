@@ -3,9 +3,9 @@
 import time
 
 import e2e_case
-from frame import START_PADDLE_LEFT, ball_position, cyan_pixels, first_wall, paddle_left
+from frame import ball_position, cyan_pixels, first_wall
 from game_window import poll
-from labels import BALLS_LABEL_LEFT, SCORE_LABEL_LEFT, label_picture
+from labels import BALLS_LABEL_LEFT, label_picture
 from screen_text import label_texts
 from whole_game import park_paddle_left
 
@@ -45,15 +45,9 @@ class NewGameKeyTest(e2e_case.GameTestCase):
         self.assertEqual(balls, "Broj loptica: 4")
 
         self.game.press("F5")
-        self.assertEqual(label_texts(self.game), ("Normalno: 0", "Broj loptica: 5"))
         after = self.game.settled_shot()
         self.keep_shot("after-f5")
-        self.assertEqual(label_picture(after, SCORE_LABEL_LEFT),
-                         label_picture(start, SCORE_LABEL_LEFT))
-        self.assertEqual(label_picture(after, BALLS_LABEL_LEFT),
-                         label_picture(start, BALLS_LABEL_LEFT))
-        self.assertTrue(first_wall(after) == first_wall(start), "the first wall is not whole")
-        self.assertEqual(paddle_left(after), START_PADDLE_LEFT)
+        e2e_case.assert_start_picture(self, after, start)
         # The ball clock stands: no ball shows until the next serve.
         deadline = time.monotonic() + STANDING_S
         while time.monotonic() < deadline:

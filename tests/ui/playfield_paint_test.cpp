@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "quiet_desktop.h"
 #include "ui/main_window.h"
 #include "ui/playfield_widget.h"
 
@@ -41,8 +42,7 @@ class PlayfieldPaintTest : public QObject {
   private slots:
     void initTestCase() {
         QVERIFY(config_.isValid());
-        qputenv("XDG_CONFIG_HOME", config_.path().toUtf8());
-        qputenv("PULSE_SERVER", "unix:/nonexistent/pulse/native");
+        useQuietDesktop(config_.path());
     }
 
     void init() {

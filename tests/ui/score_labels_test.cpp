@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "quiet_desktop.h"
 #include "ui/main_window.h"
 
 using zidolom::MainWindow;
@@ -40,8 +41,7 @@ class ScoreLabelsTest : public QObject {
   private slots:
     void initTestCase() {
         QVERIFY(config_.isValid());
-        qputenv("XDG_CONFIG_HOME", config_.path().toUtf8());
-        qputenv("PULSE_SERVER", "unix:/nonexistent/pulse/native");
+        useQuietDesktop(config_.path());
     }
 
     void everyTextShowsWholeInTheDefaultFont_data() {

@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "quiet_desktop.h"
 #include "ui/main_window.h"
 
 using zidolom::MainWindow;
@@ -15,8 +16,7 @@ class SilentPlayTest : public QObject {
   private slots:
     void initTestCase() {
         QVERIFY(dir_.isValid());
-        qputenv("XDG_CONFIG_HOME", dir_.filePath("config").toUtf8());
-        qputenv("PULSE_SERVER", "unix:/nonexistent/pulse/native");
+        useQuietDesktop(dir_.filePath("config"));
         for (const char* name : {"3.dat", "4.dat"}) {
             QFile garbage(dir_.filePath(name));
             QVERIFY(garbage.open(QIODevice::WriteOnly));
