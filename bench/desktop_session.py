@@ -26,22 +26,15 @@ class Desktop:
     """Xvfb and openbox on a free display; env() is what a client on it needs."""
 
     def __init__(self):
-        self._display = XDisplay()
-        self._window_manager = None
+        self._display = XDisplay(window_manager=True)
         self._home = None
 
     def __enter__(self):
         self._display.__enter__()
         self._home = tempfile.TemporaryDirectory(prefix="zidolom-bench-")
-        self._window_manager = subprocess.Popen(
-            ["openbox", "--sm-disable"], env=dict(os.environ, DISPLAY=self._display.name),
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        _wait_for(self._window_manager_ready, 10, "openbox")
         return self
 
     def __exit__(self, *exc):
-        self._window_manager.terminate()
-        self._window_manager.wait(timeout=10)
         self._home.cleanup()
         self._display.__exit__(*exc)
 
@@ -50,10 +43,6 @@ class Desktop:
         _wait_for(lambda: self._display.run("xdotool", "search", "--onlyvisible", "--class",
                                             window_class, check=False).strip(),
                   timeout, f"a {window_class} window")
-
-    def _window_manager_ready(self):
-        found = self._display.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False)
-        return b"window id" in found
 
     def env(self, sound_server):
         """The environment of a client: this display, private config and runtime

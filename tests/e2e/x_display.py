@@ -7,6 +7,8 @@ import subprocess
 import tempfile
 import time
 
+# The server must not reset when its last client leaves: the probes that wait
+# for openbox come and go, and a client that connects during a reset is refused.
 # Key repeat starts early and runs fast, so a held arrow key sends many repeats
 # in the half second a test holds it.
 REPEAT_DELAY_MS = 150
@@ -45,7 +47,7 @@ class XDisplay:
         read_end, write_end = os.pipe()
         self._server = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
-             "-nolisten", "tcp", "r", "-ardelay", str(REPEAT_DELAY_MS),
+             "-nolisten", "tcp", "-noreset", "r", "-ardelay", str(REPEAT_DELAY_MS),
              "-arinterval", str(REPEAT_INTERVAL_MS)],
             pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)
