@@ -75,20 +75,20 @@ class XDisplay:
 
     def _start_window_manager(self):
         env = dict(os.environ, DISPLAY=self.name)
-        log = tempfile.TemporaryFile()
-        self._window_manager = subprocess.Popen(
-            ["openbox", "--sm-disable"], env=env, stdout=log, stderr=subprocess.STDOUT)
-        deadline = time.monotonic() + WINDOW_MANAGER_STARTS_S
-        # openbox names its supporting window once it manages the screen.
-        while b"_NET_SUPPORTING_WM_CHECK(WINDOW)" not in self.run(
-                "xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False):
-            if self._window_manager.poll() is not None or time.monotonic() > deadline:
-                log.seek(0)
-                said = log.read().decode(errors="replace")
-                self.__exit__(None, None, None)
-                raise RuntimeError(f"openbox did not start (status "
-                                   f"{self._window_manager.poll()}): {said}")
-            time.sleep(0.05)
+        with tempfile.TemporaryFile() as log:
+            self._window_manager = subprocess.Popen(
+                ["openbox", "--sm-disable"], env=env, stdout=log, stderr=subprocess.STDOUT)
+            deadline = time.monotonic() + WINDOW_MANAGER_STARTS_S
+            # openbox names its supporting window once it manages the screen.
+            while b"_NET_SUPPORTING_WM_CHECK(WINDOW)" not in self.run(
+                    "xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False):
+                if self._window_manager.poll() is not None or time.monotonic() > deadline:
+                    log.seek(0)
+                    said = log.read().decode(errors="replace")
+                    self.__exit__(None, None, None)
+                    raise RuntimeError(f"openbox did not start (status "
+                                       f"{self._window_manager.poll()}): {said}")
+                time.sleep(0.05)
 
     def run(self, *args, check=True):
         """Runs an X client (xdotool, import) on this display; returns its stdout."""
