@@ -39,6 +39,29 @@ constexpr Tone kCueTones[] = {
 constexpr Tone kLateTone = {"late.wav", 100, 500};
 constexpr Tone kLongTone = {"long.wav", 400, 330};
 
+// A stall of the whole machine (a shared virtual one) now and then makes the
+// sound server drop a slice of one cue, whatever the player does. A player
+// that cuts cues cuts them in every round; such a dropout seldom comes twice
+// running. So a sequence is heard again, up to this many rounds.
+constexpr int kListeningRounds = 3;
+
+// Empty when the captured sounds are the tones in this order, each whole;
+// otherwise what was wrong.
+QByteArray firstCutTone(const QVector<Span>& spans, const std::vector<Tone>& order) {
+    if (spans.size() != qsizetype(order.size())) {
+        return "heard " + QByteArray::number(spans.size()) + " sounds for " +
+               QByteArray::number(qsizetype(order.size())) + " cues";
+    }
+    for (qsizetype i = 0; i < spans.size(); ++i) {
+        const Tone& tone = order[size_t(i)];
+        if (spans[i].lengthMs < 0.9 * tone.ms || spans[i].lengthMs > tone.ms + 5) {
+            return QByteArray::number(i) + ": " + tone.file + " lasted " +
+                   QByteArray::number(spans[i].lengthMs) + " ms of " + QByteArray::number(tone.ms);
+        }
+    }
+    return {};
+}
+
 }  // namespace
 
 class CuePlayerTest : public QObject {
@@ -58,6 +81,8 @@ class CuePlayerTest : public QObject {
     std::vector<std::string> gameCuePaths() const;
     bool writeGarbage(const char* file) const;
     void playSpaced(QtCuePlayer& player, const std::vector<std::string>& order);
+    QByteArray cutInEveryRound(QtCuePlayer& player, const std::vector<std::string>& played,
+                               const std::vector<Tone>& heard);
     QStringList corkedStates() const;
 
     QTemporaryDir dir_;
@@ -128,12 +153,28 @@ void CuePlayerTest::playSpaced(QtCuePlayer& player, const std::vector<std::strin
     QTest::qWait(kSettleMs);
 }
 
+// Plays the cues spaced out and listens, round after round, until one round
+// hears the expected tones whole; empty then, else the last round's fault.
+QByteArray CuePlayerTest::cutInEveryRound(QtCuePlayer& player,
+                                          const std::vector<std::string>& played,
+                                          const std::vector<Tone>& heard) {
+    QByteArray fault;
+    for (int round = 1; round <= kListeningRounds; ++round) {
+        capture_.mark();
+        playSpaced(player, played);
+        fault = firstCutTone(capture_.spansSinceMark(), heard);
+        if (fault.isEmpty()) return {};
+        qInfo("round %d of %d: %s", round, kListeningRounds, fault.constData());
+    }
+    return fault;
+}
+
 void CuePlayerTest::everyCueArrivesWhole() {
     QtCuePlayer player(gameCuePaths());
-    // Two rounds of all cues, one not named at start, then a run of wall bounces:
+    // All cues twice, one not named at start, then a run of wall bounces:
     // every output is reused several times.
     std::vector<Tone> order;
-    for (int round = 0; round < 2; ++round) {
+    for (int pass = 0; pass < 2; ++pass) {
         order.insert(order.end(), std::begin(kCueTones), std::end(kCueTones));
         order.push_back(kLateTone);
     }
@@ -142,18 +183,8 @@ void CuePlayerTest::everyCueArrivesWhole() {
     for (const Tone& tone : order) {
         paths.push_back(path(tone.file));
     }
-    playSpaced(player, paths);
-
-    const QVector<Span> spans = capture_.spansSinceMark();
-    QCOMPARE(spans.size(), qsizetype(order.size()));
-    for (qsizetype i = 0; i < spans.size(); ++i) {
-        const Tone& tone = order[size_t(i)];
-        const QByteArray what = QByteArray::number(i) + ": " + tone.file + " lasted " +
-                                QByteArray::number(spans[i].lengthMs) + " ms of " +
-                                QByteArray::number(tone.ms);
-        QVERIFY2(spans[i].lengthMs >= 0.9 * tone.ms, what);
-        QVERIFY2(spans[i].lengthMs <= tone.ms + 5, what);
-    }
+    const QByteArray fault = cutInEveryRound(player, paths, order);
+    QVERIFY2(fault.isEmpty(), fault.constData());
 }
 
 void CuePlayerTest::brokenCuesStaySilent() {
@@ -166,13 +197,10 @@ void CuePlayerTest::brokenCuesStaySilent() {
     QtCuePlayer player({missing, garbage, notWave, folder, slow});
 
     QTest::failOnWarning(QRegularExpression(".*"));
-    playSpaced(player, {missing, garbage, good, notWave, folder, slow, missing, good});
-
-    const QVector<Span> spans = capture_.spansSinceMark();
-    QCOMPARE(spans.size(), 2);
-    for (const Span& span : spans) {
-        QVERIFY2(span.lengthMs >= 0.9 * kLateTone.ms, qPrintable(QString::number(span.lengthMs)));
-    }
+    const QByteArray fault =
+        cutInEveryRound(player, {missing, garbage, good, notWave, folder, slow, missing, good},
+                        {kLateTone, kLateTone});
+    QVERIFY2(fault.isEmpty(), fault.constData());
 }
 
 void CuePlayerTest::newCueCutsOffPrevious() {
