@@ -5,14 +5,15 @@ import struct
 
 ICON_SIZES = (16, 32, 48, 64, 128, 256)
 GAME_DIR = "lib/zidolom"
-CUES = ("2.dat", "3.dat", "4.dat", "5.dat")
+# The cue sounds, and the settings that keep the sound output's delay short.
+BESIDE_GAME = ("2.dat", "3.dat", "4.dat", "5.dat", "alsoft.conf")
 
 
 def expected_files(app_id):
     """Every file and link of an install, relative to its prefix."""
     files = {"bin/zidolom", f"{GAME_DIR}/zidolom",
              f"share/applications/{app_id}.desktop", f"share/metainfo/{app_id}.metainfo.xml"}
-    files |= {f"{GAME_DIR}/{cue}" for cue in CUES}
+    files |= {f"{GAME_DIR}/{name}" for name in BESIDE_GAME}
     files |= {f"share/icons/hicolor/{n}x{n}/apps/{app_id}.png" for n in ICON_SIZES}
     return files
 
