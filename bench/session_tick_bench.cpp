@@ -2,14 +2,8 @@
 // and while every event is being recorded.
 #include <benchmark/benchmark.h>
 
-#include "fakes/counting_view.h"
-#include "fakes/fake_clock.h"
 #include "fakes/fake_ports.h"
-#include "fakes/memory_store.h"
-#include "fakes/queued_random.h"
-#include "fakes/recorded_messages.h"
-#include "fakes/recording_cues.h"
-#include "fakes/scripted_prompt.h"
+#include "fakes/fake_window.h"
 #include "script/game_session.h"
 
 namespace zidolom {
@@ -24,24 +18,8 @@ class CountedLines : public LineSink {
     long long lines = 0;
 };
 
-struct BenchWindow {
-    WindowPorts ports() {
-        return {ballClock, paddleClock, cues, random, store,
-                prompt,    messages,    view, "/zid", [](GameClock) { return ClockReading{}; }};
-    }
-
-    FakeClock ballClock;
-    FakeClock paddleClock;
-    RecordingCues cues;
-    QueuedRandom random;
-    MemoryStore store;
-    ScriptedPrompt prompt;
-    RecordedMessages messages;
-    CountingView view;
-};
-
 // The paddle sweeps to and fro; a key turns it at each side.
-void sweep(benchmark::State& state, GameSession& session, BenchWindow& window) {
+void sweep(benchmark::State& state, GameSession& session, FakeWindow& window) {
     session.load(solidPictures());
     session.key({true, 39});
     for (auto _ : state) {
@@ -54,14 +32,14 @@ void sweep(benchmark::State& state, GameSession& session, BenchWindow& window) {
 }
 
 void BM_LivePaddleTick(benchmark::State& state) {
-    BenchWindow window;
+    FakeWindow window;
     GameSession session(window.ports(), PlayMode{});
     sweep(state, session, window);
 }
 BENCHMARK(BM_LivePaddleTick);
 
 void BM_RecordedPaddleTick(benchmark::State& state) {
-    BenchWindow window;
+    FakeWindow window;
     auto lines = std::make_unique<CountedLines>();
     CountedLines& counted = *lines;
     PlayMode mode;

@@ -3,14 +3,8 @@
 #include <random>
 #include <sstream>
 
-#include "fakes/counting_view.h"
-#include "fakes/fake_clock.h"
 #include "fakes/fake_ports.h"
-#include "fakes/memory_store.h"
-#include "fakes/queued_random.h"
-#include "fakes/recorded_messages.h"
-#include "fakes/recording_cues.h"
-#include "fakes/scripted_prompt.h"
+#include "fakes/fake_window.h"
 #include "lines_kept.h"
 #include "script/game_events.h"
 #include "script/game_session.h"
@@ -19,34 +13,6 @@
 
 namespace zidolom {
 namespace {
-
-// The game window's ports, with clocks that tick when the test says.
-struct FakeWindow {
-    WindowPorts ports() {
-        return {ballClock,
-                paddleClock,
-                cues,
-                random,
-                store,
-                prompt,
-                messages,
-                view,
-                "/zid",
-                [this](GameClock clock) {
-                    const FakeClock& timer = clock == GameClock::Ball ? ballClock : paddleClock;
-                    return ClockReading{timer.isRunning(), timer.period()};
-                }};
-    }
-
-    FakeClock ballClock;
-    FakeClock paddleClock;
-    RecordingCues cues;
-    QueuedRandom random;
-    MemoryStore store;
-    ScriptedPrompt prompt;
-    RecordedMessages messages;
-    CountingView view;
-};
 
 // Clocks tick only while they run, as the window's do.
 void tickIfRunning(GameSession& session, GameClock clock) {
