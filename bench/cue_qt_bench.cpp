@@ -22,8 +22,8 @@
 #include <vector>
 
 #include "platform/cue_samples.h"
+#include "platform/openal_cue_player.h"
 #include "platform/openal_output.h"
-#include "platform/qt_cue_player.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ void writeGarbage(const QString& path) {
 
 void playOne(benchmark::State& state, const char* name) {
     const std::string path = cuePath(name);
-    zidolom::QtCuePlayer player({path});
+    zidolom::OpenAlCuePlayer player({path});
     for (auto _ : state) {
         player.PlayCue(path);
         QCoreApplication::processEvents();
@@ -72,7 +72,7 @@ void playOne(benchmark::State& state, const char* name) {
 // Only the call itself, as the ball tick sees it; the event loop runs untimed.
 void BM_PlayCueCallOnly(benchmark::State& state) {
     const std::string path = cuePath("2.dat");
-    zidolom::QtCuePlayer player({path});
+    zidolom::OpenAlCuePlayer player({path});
     for (auto _ : state) {
         player.PlayCue(path);
         state.PauseTiming();
@@ -185,7 +185,7 @@ void printServerFigures() {
     printCpu("no player at all:", 5);
     const std::string longCue = cuePath("long.dat");
     {
-        zidolom::QtCuePlayer player({longCue});
+        zidolom::OpenAlCuePlayer player({longCue});
         QTest::qWait(500);
         std::vector<double> buffer;
         for (int round = 0; round < 7; ++round) {

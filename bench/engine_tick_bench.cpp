@@ -1,8 +1,8 @@
 // What one game clock tick costs the engine, ball and paddle.
 #include <benchmark/benchmark.h>
 
-#include "fakes/counting_records.h"
-#include "fakes/fake_ports.h"
+#include "support/counting_records.h"
+#include "support/fake_game.h"
 
 namespace zidolom {
 namespace {

@@ -33,7 +33,8 @@ int main(int argc, char* argv[]) {
     const int level = std::clamp(parser.value("level").toInt(), 0, 2);
 
     presetUnbeatableRecords();
-    zidolom::MainWindow window(parser.value("cues"));
+    zidolom::DesktopPorts ports(parser.value("cues"));
+    zidolom::MainWindow window(ports);
     window.show();
     window.activateWindow();
     if (!QTest::qWaitForWindowActive(&window)) {

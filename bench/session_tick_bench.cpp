@@ -2,9 +2,9 @@
 // and while every event is being recorded.
 #include <benchmark/benchmark.h>
 
-#include "fakes/fake_ports.h"
-#include "fakes/fake_window.h"
-#include "script/game_session.h"
+#include "session/game_session.h"
+#include "support/fake_game.h"
+#include "support/fake_window.h"
 
 namespace zidolom {
 namespace {
@@ -33,7 +33,7 @@ void sweep(benchmark::State& state, GameSession& session, FakeWindow& window) {
 
 void BM_LivePaddleTick(benchmark::State& state) {
     FakeWindow window;
-    GameSession session(window.ports(), PlayMode{});
+    GameSession session(window.stage(), window.player(), PlayMode{});
     sweep(state, session, window);
 }
 BENCHMARK(BM_LivePaddleTick);
@@ -44,7 +44,7 @@ void BM_RecordedPaddleTick(benchmark::State& state) {
     CountedLines& counted = *lines;
     PlayMode mode;
     mode.recording = std::move(lines);
-    GameSession session(window.ports(), std::move(mode));
+    GameSession session(window.stage(), window.player(), std::move(mode));
     sweep(state, session, window);
     state.counters["lines"] = static_cast<double>(counted.lines);
 }

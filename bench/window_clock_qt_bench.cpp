@@ -68,7 +68,8 @@ const zidolom::QtClock& qtClock(const zidolom::Clock* clock) {
 void BM_WindowClockInterval(benchmark::State& state) {
     constexpr int kIntervals = 500;
     const QString cues = QCoreApplication::applicationDirPath() + QStringLiteral("/..");
-    zidolom::MainWindow window(cues);
+    zidolom::DesktopPorts ports(cues);
+    zidolom::MainWindow window(ports);
     window.show();
     window.activateWindow();
     if (!QTest::qWaitForWindowActive(&window)) {
@@ -120,7 +121,8 @@ double cpuSeconds() {
 
 // The whole window for two seconds: the paddle held moving, a ball in flight.
 void BM_WindowCpu(benchmark::State& state) {
-    zidolom::MainWindow window(QStringLiteral("/nonexistent"));
+    zidolom::DesktopPorts ports(QStringLiteral("/nonexistent"));
+    zidolom::MainWindow window(ports);
     window.show();
     double share = 0;
     for (auto _ : state) {

@@ -10,6 +10,7 @@
 
 #include "script/replay_script.h"
 #include "script/script_error.h"
+#include "session/recording_file.h"
 
 namespace zidolom {
 

@@ -2,7 +2,7 @@
 
 #include <variant>
 
-#include "script/game_session.h"
+#include "session/game_session.h"
 
 namespace zidolom {
 

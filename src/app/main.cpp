@@ -2,6 +2,7 @@
 #include <QScreen>
 
 #include "command_line.h"
+#include "platform/desktop_ports.h"
 #include "platform/display_setup.h"
 #include "ui/main_window.h"
 
@@ -27,8 +28,8 @@ int main(int argc, char* argv[]) {
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
     zidolom::prepareDisplayConnection();
     QApplication app(argc, argv);
-    zidolom::MainWindow window(QCoreApplication::applicationDirPath(),
-                               std::move(std::get<zidolom::PlayMode>(mode)));
+    zidolom::DesktopPorts ports(QCoreApplication::applicationDirPath());
+    zidolom::MainWindow window(ports, std::move(std::get<zidolom::PlayMode>(mode)));
     window.adjustSize();
     // Centred on the screen when first shown.
     const QRect screen = window.screen()->availableGeometry();

@@ -2,15 +2,13 @@
 
 #include <utility>
 
+#include "engine/cue_files.h"
 #include "engine/key_codes.h"
 
 namespace zidolom {
 
 Game::Game(Ports ports)
-    : ports_(std::move(ports)),
-      field_(ports_.view),
-      cuePaths_{ports_.cueDirectory + "/2.dat", ports_.cueDirectory + "/3.dat",
-                ports_.cueDirectory + "/4.dat", ports_.cueDirectory + "/5.dat"} {}
+    : ports_(std::move(ports)), field_(ports_.view), cuePaths_(cuePaths(ports_.cueDirectory)) {}
 
 void Game::Form_Load(Pictures pictures) {
     BallTimer_ = &ports_.ballClock;

@@ -8,18 +8,8 @@ namespace zidolom {
 
 namespace {
 
-// The command word of a line that no game gives, or nothing.
-const char* notFromAGame(const script::Command& command) {
-    if (std::holds_alternative<script::Set>(command)) return "set";
-    if (std::holds_alternative<script::Element>(command)) return "element";
-    if (std::holds_alternative<script::Brick>(command)) return "brick";
-    if (std::holds_alternative<script::Stamp>(command)) return "stamp";
-    if (std::holds_alternative<script::Close>(command)) return "close";
-    return nullptr;
-}
-
 void check(const script::Command& command, bool& loaded) {
-    if (const char* word = notFromAGame(command)) {
+    if (const char* word = script::notFromAGame(command)) {
         throw ScriptError(std::string("'") + word +
                           "' cannot come from a game, so it cannot be replayed");
     }

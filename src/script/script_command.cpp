@@ -28,7 +28,8 @@ int parseCoordinate(const std::string& word) {
 // "WxH" as two sizes of at least one pixel.
 std::pair<int, int> parseSize(const std::string& text) {
     const size_t x = text.find('x');
-    if (x == std::string::npos) throw ScriptError("expected a size WxH, got " + zidolom::quoted(text));
+    if (x == std::string::npos)
+        throw ScriptError("expected a size WxH, got " + zidolom::quoted(text));
     return {static_cast<int>(parseNumber(text.substr(0, x), 1, kMaxPictureSide)),
             static_cast<int>(parseNumber(text.substr(x + 1), 1, kMaxPictureSide))};
 }
@@ -161,6 +162,15 @@ bool needsGame(const Command& command) {
            !std::holds_alternative<Answer>(command) &&
            !std::holds_alternative<AnswerCancel>(command) &&
            !std::holds_alternative<Settings>(command) && !std::holds_alternative<Close>(command);
+}
+
+const char* notFromAGame(const Command& command) {
+    if (std::holds_alternative<Set>(command)) return "set";
+    if (std::holds_alternative<Element>(command)) return "element";
+    if (std::holds_alternative<Brick>(command)) return "brick";
+    if (std::holds_alternative<Stamp>(command)) return "stamp";
+    if (std::holds_alternative<Close>(command)) return "close";
+    return nullptr;
 }
 
 }  // namespace zidolom::script

@@ -123,5 +123,9 @@ Command parse(const std::string& line);
 // answer, answer-cancel, settings and close.
 bool needsGame(const Command& command);
 
+// The command word of a line that no game produces (set, element, brick,
+// stamp, close), or nothing for a line a game can give.
+const char* notFromAGame(const Command& command);
+
 }  // namespace script
 }  // namespace zidolom

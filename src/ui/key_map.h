@@ -12,8 +12,10 @@ struct GameKey {
     int16_t code = 0;
 };
 
-// Maps a Qt key to the game's code: arrows and keypad 4/6 steer, Return and
-// keypad Enter serve, other keys pass as code 0. An auto-repeat release gives
+// Maps a Qt key to its virtual-key code, so a recording names every key as
+// the game heard it: arrows and keypad 4/6 steer, Return and keypad Enter
+// serve, the rest keep their own codes; a key that has no code gives nothing.
+// An auto-repeat release gives
 // nothing: X11 sends release/press pairs while a key is held, and a release
 // there would stop the paddle under a held key.
 std::optional<GameKey> toGameKey(QEvent::Type type, int key, Qt::KeyboardModifiers modifiers,

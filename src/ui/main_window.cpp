@@ -27,14 +27,6 @@ constexpr QSize kClientSize(634, 446);
 constexpr int kLabelHeight = 17;
 constexpr QPoint kFieldPlace(4, 15);
 
-std::vector<std::string> cuePaths(const QString& directory) {
-    std::vector<std::string> paths;
-    for (const char* name : {"2.dat", "3.dat", "4.dat", "5.dat"}) {
-        paths.push_back((directory + QLatin1Char('/') + QLatin1String(name)).toStdString());
-    }
-    return paths;
-}
-
 // Records are written as they are made, so nothing is left to save.
 void endProgramAtOnce() {
     std::fflush(nullptr);
@@ -76,13 +68,13 @@ void showChecked(QAction& action, bool checked) {
 
 }  // namespace
 
-MainWindow::MainWindow(const QString& cueDirectory, PlayMode mode, QWidget* parent)
+MainWindow::MainWindow(DesktopPorts& ports, PlayMode mode, QWidget* parent)
     : QMainWindow(parent),
-      cues_(cuePaths(cueDirectory)),
-      session_({ballClock_, paddleClock_, cues_, random_, store_, prompt_, messages_, *this,
-                cueDirectory.toStdString(), [this](GameClock clock) { return readClock(clock); }},
-               std::move(mode)),
-      game_(session_.game()),
+      ports_(ports),
+      session_(
+          {ports.ballClock, ports.paddleClock, ports.cues, *this, ports.cueDirectory.toStdString(),
+           [this](GameClock clock) { return readClock(clock); }},
+          {ports.random, prompt_, messages_, ports.store}, std::move(mode)),
       pictures_(loadShippedPictures()),
       programEnd_(endProgramAtOnce) {
     setWindowTitle(QString::fromUtf8(texts::kCaption));
@@ -99,8 +91,9 @@ MainWindow::MainWindow(const QString& cueDirectory, PlayMode mode, QWidget* pare
     buildMenus();
     buildLabels();
 
-    connect(&ballClock_, &QtClock::tick, this, [this] { session_.tick(GameClock::Ball); });
-    connect(&paddleClock_, &QtClock::tick, this, [this] { session_.tick(GameClock::Paddle); });
+    connect(&ports_.ballClock, &QtClock::tick, this, [this] { session_.tick(GameClock::Ball); });
+    connect(&ports_.paddleClock, &QtClock::tick, this,
+            [this] { session_.tick(GameClock::Paddle); });
     if (session_.replaying()) {
         setWindowTitle(QString::fromUtf8(texts::kReplayCaption));
         session_.onReplayEnded(
@@ -120,11 +113,10 @@ MainWindow::MainWindow(const QString& cueDirectory, PlayMode mode, QWidget* pare
     }
 }
 
-// Tearing down the sound output may still run pending events, and the game
-// goes before it: nothing of the game may run then. The clocks stop, and the
-// playfield, which paints from the game's model, goes first.
+// The clocks outlive the window: they stop for good before the game goes, and
+// the playfield, which paints from the game's model, goes first.
 MainWindow::~MainWindow() {
-    game_.ReleaseClocks();
+    session_.releaseClocks();
     delete picField_;
     picField_ = nullptr;
 }
@@ -137,8 +129,10 @@ void MainWindow::buildMenus() {
                        [this] { session_.menu({script::Menu::HighScore}); });
     mnuGame->addAction(QString::fromUtf8(texts::kNewGame), QKeySequence(Qt::Key_F5), this,
                        [this] { session_.menu({script::Menu::NewGame}); });
-    mnuSound_ = mnuGame->addAction(QString::fromUtf8(texts::kSound), this,
-                                   [this] { session_.menu({script::Menu::Sound}); });
+    mnuSound_ = mnuGame->addAction(QString::fromUtf8(texts::kSound), this, [this] {
+        session_.menu({script::Menu::Sound});
+        controlsChanged();
+    });
     mnuSound_->setCheckable(true);
     mnuGame->addAction(QString::fromUtf8(texts::kKeys), this,
                        [this] { messages_.MsgBox(texts::kKeysHelp, texts::kKeysTitle); });
@@ -162,8 +156,9 @@ void MainWindow::buildLabels() {
 
 // Places the playfield and labels from the sizes measured at loading.
 void MainWindow::buildPlayfield() {
-    const GameState& st = game_.state();
-    picField_ = new PlayfieldWidget(game_.playfield(), pictures_.bricks, pictures_.paddle, client_);
+    const GameState& st = game().state();
+    picField_ =
+        new PlayfieldWidget(game().playfield(), pictures_.bricks, pictures_.paddle, client_);
     picField_->setGeometry(QRect(kFieldPlace, QSize(st.intFieldWidth, 69 * st.intBallSize + 4)));
     lblScore_->move(st.intFieldWidth / 2 - 30, 0);
     lblBallsLeft_->move(st.intFieldWidth - 155, 0);
@@ -175,7 +170,7 @@ void MainWindow::buildPlayfield() {
 // text that grows, reach over the balls label and cover its start.
 void MainWindow::sizeLabels() {
     const int scoreRoom = lblBallsLeft_->x() - lblScore_->x();
-    const int scoreWidth = widestScoreWidth(lblScore_->fontMetrics(), game_.state().vntLevelNames);
+    const int scoreWidth = widestScoreWidth(lblScore_->fontMetrics(), game().state().vntLevelNames);
     lblScore_->resize(std::max(scoreRoom, scoreWidth), kLabelHeight);
     lblBallsLeft_->resize(client_->width() - lblBallsLeft_->x(), kLabelHeight);
     if (scoreWidth > scoreRoom) {
@@ -185,7 +180,7 @@ void MainWindow::sizeLabels() {
 }
 
 ClockReading MainWindow::readClock(GameClock clock) const {
-    const QtClock& timer = clock == GameClock::Ball ? ballClock_ : paddleClock_;
+    const QtClock& timer = clock == GameClock::Ball ? ports_.ballClock : ports_.paddleClock;
     return {timer.running() == -1,
             timer.period() > 0 ? std::optional<int32_t>(timer.period()) : std::nullopt};
 }
@@ -195,10 +190,10 @@ void MainWindow::playfieldChanged(const Rect& area) {
 }
 
 void MainWindow::controlsChanged() {
-    const Controls& controls = game_.controls();
+    const Controls& controls = game().controls();
     showText(*lblScore_, controls.lblScore);
     showText(*lblBallsLeft_, controls.lblBallsLeft);
-    showChecked(*mnuSound_, controls.mnuSoundChecked != 0);
+    showChecked(*mnuSound_, session_.soundChecked());
     if (mnuLevelMain_->isEnabled() != controls.mnuLevelMainEnabled) {
         mnuLevelMain_->setEnabled(controls.mnuLevelMainEnabled);
     }
@@ -210,7 +205,7 @@ void MainWindow::controlsChanged() {
 // Key preview: the window hears every key first, whichever widget has the focus.
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (keysGoElsewhere(this, watched, event)) {
-        releaseHeldKeys();
+        session_.releaseHeldKeys();
         return false;
     }
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
@@ -222,13 +217,6 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-// A key let go while the window does not hear it never reaches the game: the
-// held direction ends when the keys go elsewhere, as if its key had been released.
-void MainWindow::releaseHeldKeys() {
-    game_.Form_KeyUp(kKeyLeft);
-    game_.Form_KeyUp(kKeyRight);
-}
-
 // Every way out plays the closing show and ends the program; the window is
 // never simply closed. A second request during the show changes nothing.
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -236,8 +224,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     if (closing_) return;
     closing_ = true;
     session_.closing();
-    game_.ReleaseClocks();
-    PlayClosingShow(*this, game_.state().rctTaskbar);
+    TaskbarRect rctTaskbar = game().state().rctTaskbar;
+    PlayClosingShow(*this, rctTaskbar);
+    session_.taskbarFound(rctTaskbar);
     programEnd_();
 }
 

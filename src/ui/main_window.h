@@ -6,12 +6,9 @@
 #include <utility>
 
 #include "engine/game.h"
+#include "platform/desktop_ports.h"
 #include "platform/pictures.h"
-#include "platform/qt_clock.h"
-#include "platform/qt_cue_player.h"
-#include "platform/qt_settings_store.h"
-#include "platform/system_random.h"
-#include "script/game_session.h"
+#include "session/game_session.h"
 #include "ui/record_dialogs.h"
 
 class QLabel;
@@ -23,21 +20,22 @@ namespace zidolom {
 class PlayfieldWidget;
 
 // frmZidolom: the game window. It lays out the menus, the labels and the
-// playfield, hands keys, clock ticks and menu commands to the game (through
-// the session that records or replays them), and shows what the game changed.
+// playfield, hands keys, clock ticks, menu commands and the close request to
+// the session (which plays, records or replays them), and shows what the game
+// changed. It keeps the game only to paint it.
 class MainWindow : public QMainWindow, public View {
     Q_OBJECT
 
   public:
-    // cueDirectory: where the cue files lie (the executable's directory);
-    // mode: whether the game is played live, recorded or replayed.
-    explicit MainWindow(const QString& cueDirectory, PlayMode mode = {}, QWidget* parent = nullptr);
+    // ports: what the game plays through; mode: whether the game is played
+    // live, recorded or replayed.
+    explicit MainWindow(DesktopPorts& ports, PlayMode mode = {}, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     void playfieldChanged(const Rect& area) override;
     void controlsChanged() override;
 
-    const Game& game() const { return game_; }
+    const Game& game() const { return session_.game(); }
 
     // What ends the program once the closing show is over; by default the
     // process ends at once with status 0.
@@ -51,19 +49,13 @@ class MainWindow : public QMainWindow, public View {
     void buildMenus();
     void buildLabels();
     void buildPlayfield();
-    void releaseHeldKeys();
     void sizeLabels();
     ClockReading readClock(GameClock clock) const;
 
-    QtClock ballClock_;
-    QtClock paddleClock_;
-    QtCuePlayer cues_;
-    SystemRandom random_;
-    QtSettingsStore store_;
+    DesktopPorts& ports_;
     QtNamePrompt prompt_{this};
     QtMessageBox messages_{this};
     GameSession session_;
-    Game& game_;
     LoadedPictures pictures_;
 
     QWidget* client_ = nullptr;

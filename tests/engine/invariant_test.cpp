@@ -4,8 +4,8 @@
 #include <random>
 
 #include "engine/wall.h"
-#include "fakes/counting_records.h"
-#include "fakes/fake_ports.h"
+#include "support/counting_records.h"
+#include "support/fake_game.h"
 
 namespace zidolom {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "fakes/counting_records.h"
-#include "fakes/fake_ports.h"
+#include "support/counting_records.h"
+#include "support/fake_game.h"
 
 namespace zidolom {
 

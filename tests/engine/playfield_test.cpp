@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/playfield.h"
-#include "fakes/counting_view.h"
-#include "fakes/fake_ports.h"
+#include "support/counting_view.h"
+#include "support/fake_game.h"
 
 namespace zidolom {
 namespace {

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "fakes/counting_records.h"
-#include "fakes/fake_ports.h"
 #include "play_rules.h"
 #include "record_rules.h"
+#include "support/counting_records.h"
+#include "support/fake_game.h"
 
 namespace zidolom {
 namespace {
@@ -23,7 +23,7 @@ class PlayRulesTest : public ::testing::Test {
   protected:
     void SetUp() override { fakes.game.Form_Load(solidPictures()); }
 
-    PlaySnapshot now() const { return snapshotOf(fakes, {}, 0); }
+    PlaySnapshot now() const { return snapshotOf(fakes.game, {}, 0); }
 
     // A served ball in flight, two ticks on.
     PlaySnapshot inFlight() {

@@ -2,13 +2,12 @@
 
 #include <array>
 
+#include "engine/game.h"
 #include "engine/game_state.h"
 #include "engine/playfield.h"
-#include "fakes/memory_store.h"
+#include "session/memory_store.h"
 
 namespace zidolom {
-
-struct FakeGame;
 
 // What the rules of play look at after a command: the record, which bricks
 // stand, the ball clock and level menu, and the record table.
@@ -21,6 +20,6 @@ struct PlaySnapshot {
     int prompts = 0;
 };
 
-PlaySnapshot snapshotOf(const FakeGame& fakes, const MemoryStore::Section& records, int prompts);
+PlaySnapshot snapshotOf(const Game& game, const MemoryStore::Section& records, int prompts);
 
 }  // namespace zidolom

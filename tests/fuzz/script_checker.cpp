@@ -1,7 +1,6 @@
 #include "script_checker.h"
 
 #include "engine/key_codes.h"
-#include "fakes/fake_ports.h"
 #include "record_rules.h"
 #include "records/high_scores.h"
 #include "script/script_words.h"
@@ -43,11 +42,11 @@ CommandKind commandKind(const std::vector<std::string>& words) {
 }
 
 std::optional<PlaySnapshot> ScriptChecker::snapshot() const {
-    const FakeGame* fakes = simulator_.fakes();
-    if (fakes == nullptr) return std::nullopt;
-    return snapshotOf(*fakes,
+    const Game* game = simulator_.game();
+    if (game == nullptr) return std::nullopt;
+    return snapshotOf(*game,
                       simulator_.store().section(HighScores::kApplication, HighScores::kSection),
-                      simulator_.prompt().shownCount());
+                      simulator_.promptsShown());
 }
 
 std::vector<std::string> ScriptChecker::run(const std::string& command) {

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "fakes/fake_ports.h"
 #include "records/high_scores.h"
 #include "script/script_reader.h"
 #include "script/script_words.h"
@@ -52,8 +51,8 @@ TEST(ScriptCheckerTest, WholeGamesKeepTheRules) {
     ScriptChecker checker;
     EXPECT_EQ(checkScript(first, checker), std::vector<std::string>{});
     const Simulator& played = checker.simulator();
-    EXPECT_EQ(played.fakes()->game.state().intBalls, 0);
-    EXPECT_EQ(played.prompt().shownCount(), 1);
+    EXPECT_EQ(played.game()->state().intBalls, 0);
+    EXPECT_EQ(played.promptsShown(), 1);
     EXPECT_EQ(played.store().section(HighScores::kApplication, HighScores::kSection).at("Igrač1"),
               "Ana");
 
@@ -63,7 +62,7 @@ TEST(ScriptCheckerTest, WholeGamesKeepTheRules) {
     for (int serve = 0; serve < 5; ++serve) second << "key down 13\ntick ball 3000\ntick paddle\n";
     second << "menu high-score\n";
     EXPECT_EQ(checkScript(second, checker), std::vector<std::string>{});
-    EXPECT_EQ(played.fakes()->game.state().intBalls, 0);
+    EXPECT_EQ(played.game()->state().intBalls, 0);
 }
 
 TEST(ScriptCheckerTest, WritingTheStateDirectlyEndsTheChecks) {

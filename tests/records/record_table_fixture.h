@@ -6,10 +6,10 @@
 #include <string>
 
 #include "engine/game_state.h"
-#include "fakes/memory_store.h"
-#include "fakes/recorded_messages.h"
-#include "fakes/scripted_prompt.h"
 #include "records/high_scores.h"
+#include "session/memory_store.h"
+#include "support/recorded_messages.h"
+#include "support/watched_prompt.h"
 
 namespace zidolom {
 
@@ -41,7 +41,7 @@ class RecordTable {
 
     GameState state;
     MemoryStore store;
-    ScriptedPrompt prompt;
+    WatchedPrompt prompt;
     RecordedMessages messages;
     HighScores table{store, prompt, messages};
 };

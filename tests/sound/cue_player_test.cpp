@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "captured_audio.h"
-#include "platform/qt_cue_player.h"
+#include "platform/openal_cue_player.h"
 #include "test_tones.h"
 
-using zidolom::QtCuePlayer;
+using zidolom::OpenAlCuePlayer;
 using zidolom::sound_test::CapturedAudio;
 using zidolom::sound_test::Span;
 
@@ -80,8 +80,8 @@ class CuePlayerTest : public QObject {
     std::string path(const char* file) const { return dir_.filePath(file).toStdString(); }
     std::vector<std::string> gameCuePaths() const;
     bool writeGarbage(const char* file) const;
-    void playSpaced(QtCuePlayer& player, const std::vector<std::string>& order);
-    QByteArray cutInEveryRound(QtCuePlayer& player, const std::vector<std::string>& played,
+    void playSpaced(OpenAlCuePlayer& player, const std::vector<std::string>& order);
+    QByteArray cutInEveryRound(OpenAlCuePlayer& player, const std::vector<std::string>& played,
                                const std::vector<Tone>& heard);
     QStringList corkedStates() const;
 
@@ -145,7 +145,7 @@ bool CuePlayerTest::writeGarbage(const char* file) const {
     return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size();
 }
 
-void CuePlayerTest::playSpaced(QtCuePlayer& player, const std::vector<std::string>& order) {
+void CuePlayerTest::playSpaced(OpenAlCuePlayer& player, const std::vector<std::string>& order) {
     for (const std::string& cue : order) {
         player.PlayCue(cue);
         QTest::qWait(kCueSpacingMs);
@@ -155,7 +155,7 @@ void CuePlayerTest::playSpaced(QtCuePlayer& player, const std::vector<std::strin
 
 // Plays the cues spaced out and listens, round after round, until one round
 // hears the expected tones whole; empty then, else the last round's fault.
-QByteArray CuePlayerTest::cutInEveryRound(QtCuePlayer& player,
+QByteArray CuePlayerTest::cutInEveryRound(OpenAlCuePlayer& player,
                                           const std::vector<std::string>& played,
                                           const std::vector<Tone>& heard) {
     QByteArray fault;
@@ -170,7 +170,7 @@ QByteArray CuePlayerTest::cutInEveryRound(QtCuePlayer& player,
 }
 
 void CuePlayerTest::everyCueArrivesWhole() {
-    QtCuePlayer player(gameCuePaths());
+    OpenAlCuePlayer player(gameCuePaths());
     // All cues twice, one not named at start, then a run of wall bounces:
     // every output is reused several times.
     std::vector<Tone> order;
@@ -194,7 +194,7 @@ void CuePlayerTest::brokenCuesStaySilent() {
     const std::string folder = path("broken/folder.dat");
     const std::string slow = path("broken/slow.dat");
     const std::string good = path(kLateTone.file);
-    QtCuePlayer player({missing, garbage, notWave, folder, slow});
+    OpenAlCuePlayer player({missing, garbage, notWave, folder, slow});
 
     QTest::failOnWarning(QRegularExpression(".*"));
     const QByteArray fault =
@@ -204,7 +204,7 @@ void CuePlayerTest::brokenCuesStaySilent() {
 }
 
 void CuePlayerTest::newCueCutsOffPrevious() {
-    QtCuePlayer player({path(kLongTone.file), path(kLateTone.file)});
+    OpenAlCuePlayer player({path(kLongTone.file), path(kLateTone.file)});
     player.PlayCue(path(kLongTone.file));
     QTest::qWait(20);
     player.PlayCue(path(kLateTone.file));
@@ -234,7 +234,7 @@ QStringList CuePlayerTest::corkedStates() const {
 // the output and is heard whole.
 void CuePlayerTest::pausesBetweenCues() {
     const std::string cue = path(kLateTone.file);
-    QtCuePlayer player({cue});
+    OpenAlCuePlayer player({cue});
     player.PlayCue(cue);
     QTest::qWait(kLateTone.ms / 2);
     QCOMPARE(corkedStates(), QStringList{"no"});
@@ -258,7 +258,7 @@ void CuePlayerTest::silentWithoutSoundServer() {
     }
     std::vector<std::string> paths = gameCuePaths();
     paths.insert(paths.end(), {path("missing.dat"), path("broken/3.dat"), path("broken/text.dat")});
-    QtCuePlayer player(paths);
+    OpenAlCuePlayer player(paths);
     for (int round = 0; round < 3; ++round) {
         for (const std::string& cue : paths) {
             QVERIFY_THROWS_NO_EXCEPTION(player.PlayCue(cue));

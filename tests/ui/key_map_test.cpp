@@ -22,9 +22,19 @@ class KeyMapTest : public QObject {
         QTest::newRow("keypad right") << int(Qt::Key_Right) << true << 39;
         QTest::newRow("return") << int(Qt::Key_Return) << false << 13;
         QTest::newRow("keypad enter") << int(Qt::Key_Enter) << true << 13;
-        QTest::newRow("digit 4 is no steering") << int(Qt::Key_4) << false << 0;
-        QTest::newRow("F5") << int(Qt::Key_F5) << false << 0;
-        QTest::newRow("space") << int(Qt::Key_Space) << false << 0;
+        // Keys the game ignores keep their own codes in a recording.
+        QTest::newRow("digit 4 is no steering") << int(Qt::Key_4) << false << 52;
+        QTest::newRow("keypad 0") << int(Qt::Key_0) << true << 96;
+        QTest::newRow("letter i") << int(Qt::Key_I) << false << 73;
+        QTest::newRow("F1") << int(Qt::Key_F1) << false << 112;
+        QTest::newRow("F5") << int(Qt::Key_F5) << false << 116;
+        QTest::newRow("escape") << int(Qt::Key_Escape) << false << 27;
+        QTest::newRow("alt") << int(Qt::Key_Alt) << false << 18;
+        QTest::newRow("space") << int(Qt::Key_Space) << false << 32;
+        QTest::newRow("tab") << int(Qt::Key_Tab) << false << 9;
+        QTest::newRow("shift") << int(Qt::Key_Shift) << false << 16;
+        QTest::newRow("ctrl") << int(Qt::Key_Control) << false << 17;
+        QTest::newRow("keypad plus") << int(Qt::Key_Plus) << true << 107;
     }
 
     void mapsKeysToVirtualKeyCodes() {
@@ -54,6 +64,14 @@ class KeyMapTest : public QObject {
         const auto press = toGameKey(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier, true);
         QVERIFY(press.has_value());
         QVERIFY(press->down);
+    }
+
+    // Never "key down 0": a key without a virtual-key code is not heard at all.
+    void keysWithoutACodeAreNoKeys() {
+        for (const int key :
+             {int(Qt::Key_VolumeUp), int(Qt::Key_unknown), int(Qt::Key_Dead_Acute)}) {
+            QVERIFY(!toGameKey(QEvent::KeyPress, key, Qt::NoModifier, false).has_value());
+        }
     }
 
     void otherEventsAreNoKeys() {

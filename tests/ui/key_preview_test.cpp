@@ -5,7 +5,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "quiet_desktop.h"
+#include "support/quiet_desktop.h"
+#include "support/test_window.h"
 #include "ui/main_window.h"
 #include "ui/playfield_widget.h"
 
@@ -23,10 +24,8 @@ class KeyPreviewTest : public QObject {
     }
 
     void init() {
-        window_ = std::make_unique<MainWindow>(QStringLiteral("/nonexistent"));
-        window_->show();
-        window_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        window_ = std::make_unique<zidolom::TestWindow>();
+        QVERIFY(window_->showActive());
     }
 
     void cleanup() { window_.reset(); }
@@ -80,7 +79,7 @@ class KeyPreviewTest : public QObject {
 
   private:
     QTemporaryDir config_;
-    std::unique_ptr<MainWindow> window_;
+    std::unique_ptr<zidolom::TestWindow> window_;
 };
 
 QTEST_MAIN(KeyPreviewTest)

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "support/test_window.h"
 #include "ui/main_window.h"
 #include "ui/playfield_widget.h"
 
@@ -57,9 +58,8 @@ class MainWindowTest : public QObject {
     }
 
     void init() {
-        window_ = std::make_unique<MainWindow>(QStringLiteral("/nonexistent"));
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        window_ = std::make_unique<zidolom::TestWindow>();
+        QVERIFY(window_->showExposed());
     }
 
     void cleanup() { window_.reset(); }
@@ -269,7 +269,7 @@ class MainWindowTest : public QObject {
     }
 
     QTemporaryDir config_;
-    std::unique_ptr<MainWindow> window_;
+    std::unique_ptr<zidolom::TestWindow> window_;
 };
 
 QTEST_MAIN(MainWindowTest)

@@ -4,7 +4,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "quiet_desktop.h"
+#include "support/quiet_desktop.h"
+#include "support/test_window.h"
 #include "ui/main_window.h"
 #include "ui/playfield_widget.h"
 
@@ -46,9 +47,8 @@ class PlayfieldPaintTest : public QObject {
     }
 
     void init() {
-        window_ = std::make_unique<MainWindow>(QStringLiteral("/nonexistent"));
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        window_ = std::make_unique<zidolom::TestWindow>();
+        QVERIFY(window_->showExposed());
         field_ = window_->centralWidget()->findChild<PlayfieldWidget*>();
         QVERIFY(field_);
         // Past the first paint and a frame, so only the game's own changes count.
@@ -133,7 +133,7 @@ class PlayfieldPaintTest : public QObject {
 
   private:
     QTemporaryDir config_;
-    std::unique_ptr<MainWindow> window_;
+    std::unique_ptr<zidolom::TestWindow> window_;
     PlayfieldWidget* field_ = nullptr;
     PaintCounter counter_;
 };

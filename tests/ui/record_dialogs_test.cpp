@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "engine/game_state.h"
-#include "fakes/memory_store.h"
-#include "fakes/scripted_prompt.h"
 #include "records/high_scores.h"
+#include "session/memory_store.h"
+#include "session/scripted_prompt.h"
 #include "ui/record_dialogs.h"
 
 namespace zidolom {

@@ -5,11 +5,14 @@
 #include <sstream>
 
 #include "script/script_reader.h"
+#include "session/recording_file.h"
 #include "simulator.h"
+#include "support/test_window.h"
 #include "ui/main_window.h"
 
 using zidolom::MainWindow;
 using zidolom::PlayMode;
+using zidolom::TestWindow;
 
 namespace {
 
@@ -49,9 +52,8 @@ class RecordingWindowTest : public QObject {
         std::ostringstream errors;
         mode.recording = std::make_unique<zidolom::RecordingFile>(path.toStdString(), errors);
         mode.heading = "a window test";
-        MainWindow window(QStringLiteral("/nonexistent"), std::move(mode));
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        TestWindow window(std::move(mode));
+        QVERIFY(window.showExposed());
         QTest::keyPress(&window, Qt::Key_Right);
         QTest::qWait(100);
         QTest::keyRelease(&window, Qt::Key_Right);
@@ -81,9 +83,8 @@ class RecordingWindowTest : public QObject {
         mode.replay = zidolom::readScript(in);
         std::ostringstream answers;
         mode.answers = &answers;
-        MainWindow window(QStringLiteral("/nonexistent"), std::move(mode));
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        TestWindow window(std::move(mode));
+        QVERIFY(window.showExposed());
         QCOMPARE(window.windowTitle(), QStringLiteral("VORLO Zidolom 1.1 – Snimka"));
         for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Return, Qt::Key_F5, Qt::Key_Right}) {
             QTest::keyClick(&window, key);

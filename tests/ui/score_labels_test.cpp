@@ -3,10 +3,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "quiet_desktop.h"
+#include "support/quiet_desktop.h"
+#include "support/test_window.h"
 #include "ui/main_window.h"
 
 using zidolom::MainWindow;
+using zidolom::TestWindow;
 
 namespace {
 
@@ -57,7 +59,7 @@ class ScoreLabelsTest : public QObject {
     void everyTextShowsWholeInTheDefaultFont() {
         QFETCH(QPoint, place);
         QFETCH(QString, text);
-        MainWindow window(QStringLiteral("/nonexistent"));
+        TestWindow window;
         QLabel* label = labelAt(window, place);
         QVERIFY(label);
         QVERIFY2(showsWhole(*label, text),
@@ -76,7 +78,7 @@ class ScoreLabelsTest : public QObject {
         QFont wide = usual;
         wide.setPointSize(usual.pointSize() * 2);
         QApplication::setFont(wide);
-        MainWindow window(QStringLiteral("/nonexistent"));
+        TestWindow window;
         QApplication::setFont(usual);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));

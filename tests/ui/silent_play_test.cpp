@@ -3,10 +3,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "quiet_desktop.h"
+#include "support/quiet_desktop.h"
+#include "support/test_window.h"
 #include "ui/main_window.h"
 
 using zidolom::MainWindow;
+using zidolom::TestWindow;
 
 // Without a sound server, and with cue files missing or not sound at all, the
 // game plays on: no dialog, no stop, the ball breaks bricks and is lost as usual.
@@ -25,9 +27,8 @@ class SilentPlayTest : public QObject {
     }
 
     void aServedBallScoresAndIsLostSilently() {
-        MainWindow window(dir_.path());
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        TestWindow window({}, dir_.path());
+        QVERIFY(window.showExposed());
         QTest::keyClick(&window, Qt::Key_Return);
         QTRY_VERIFY_WITH_TIMEOUT(window.game().state().lngScore > 0, 10000);
         QTRY_VERIFY_WITH_TIMEOUT(window.game().state().intBalls == 4, 20000);

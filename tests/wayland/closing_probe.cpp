@@ -11,7 +11,8 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    zidolom::MainWindow window(QCoreApplication::applicationDirPath());
+    zidolom::DesktopPorts ports(QCoreApplication::applicationDirPath());
+    zidolom::MainWindow window(ports);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window, 10000)) {
         std::fprintf(stderr, "the game window was never shown\n");

@@ -1,0 +1,121 @@
+#include "session/game_session.h"
+
+#include <utility>
+
+#include "engine/key_codes.h"
+
+namespace zidolom {
+
+GameSession::GameSession(Stage stage, PlayerPorts player, PlayMode mode)
+    : player_(player),
+      mode_(std::move(mode)),
+      replaying_(mode_.replay.has_value()),
+      recorder_(mode_.recording ? std::optional<Recorder>(std::in_place, *mode_.recording)
+                                : std::nullopt),
+      recordedRandom_(recorder_
+                          ? std::optional<RecordedRandom>(std::in_place, player.random, *recorder_)
+                          : std::nullopt),
+      recordedPrompt_(recorder_
+                          ? std::optional<RecordedPrompt>(std::in_place, player.prompt, *recorder_)
+                          : std::nullopt),
+      viewerCues_(stage.cues),
+      runner_(gameStage(std::move(stage)), gamePlayer(),
+              [this](const script::Load&) { return pictures_; },
+              {mode_.answers, recorder_.has_value() || replaying_}),
+      listing_(runner_.scriptedStore(), player.prompt, player.messages) {}
+
+// A replay plays its own script's draws, answers and records; a recorded
+// game's draws and answers are written as they are made.
+std::optional<PlayerPorts> GameSession::gamePlayer() {
+    if (replaying_) return std::nullopt;
+    Random& random = recordedRandom_ ? *recordedRandom_ : player_.random;
+    NamePrompt& prompt = recordedPrompt_ ? *recordedPrompt_ : player_.prompt;
+    return PlayerPorts{random, prompt, player_.messages, player_.store};
+}
+
+// A replay is heard through the viewer's own sound switch.
+Stage GameSession::gameStage(Stage stage) {
+    if (!replaying_) return stage;
+    return {stage.ballClock,
+            stage.paddleClock,
+            viewerCues_,
+            stage.view,
+            std::move(stage.cueDirectory),
+            std::move(stage.readClock)};
+}
+
+void GameSession::load(Pictures pictures) {
+    pictures_ = std::move(pictures);
+    if (recorder_) recorder_->start(mode_.heading, player_.store, HighScores::storeKeys());
+    if (!mode_.replay) return runner_.run(script::Load{});
+    replay_.emplace(std::move(*mode_.replay));
+    mode_.replay.reset();
+    replay_->begin(runner_);
+    // A script without a load line still shows its game.
+    if (!runner_.loaded()) runner_.run(script::Load{});
+    tellIfReplayEnded();
+}
+
+void GameSession::tick(GameClock clock) {
+    if (replay_) {
+        replay_->tick(clock, runner_);
+        return tellIfReplayEnded();
+    }
+    if (replaying_) return;
+    if (recorder_) return recorder_->record(script::Tick{clock, 1}, [&] { runner_.tick(clock); });
+    runner_.tick(clock);
+}
+
+void GameSession::key(const script::Key& key) {
+    if (!replaying_) play(key);
+}
+
+void GameSession::menu(const script::Menu& menu) {
+    replaying_ ? replayMenu(menu) : play(menu);
+}
+
+void GameSession::play(const script::Command& command) {
+    if (recorder_) return recorder_->record(command, [&] { runner_.run(command); });
+    runner_.run(command);
+}
+
+// While replaying, only what changes nothing of the play goes in: the
+// viewer's sound switch, and the record listing of the replay's own table.
+void GameSession::replayMenu(const script::Menu& menu) {
+    if (menu.item == script::Menu::Sound) viewerCues_.flip();
+    if (menu.item == script::Menu::HighScore) listing_.ShowHighScores(game().state());
+}
+
+void GameSession::releaseHeldKeys() {
+    if (replaying_ || !runner_.loaded()) return;
+    const int16_t direction = game().state().intPaddleDir;
+    if (direction < 0) key({false, kKeyLeft});
+    if (direction > 0) key({false, kKeyRight});
+}
+
+void GameSession::closing() {
+    if (closed_) return;
+    closed_ = true;
+    if (recorder_) recorder_->finish(state());
+    releaseClocks();
+}
+
+void GameSession::releaseClocks() {
+    if (runner_.loaded()) runner_.game().ReleaseClocks();
+}
+
+void GameSession::taskbarFound(const TaskbarRect& rctTaskbar) {
+    if (runner_.loaded()) runner_.game().state().rctTaskbar = rctTaskbar;
+}
+
+bool GameSession::soundChecked() const {
+    return replaying_ ? viewerCues_.on() : game().controls().mnuSoundChecked != 0;
+}
+
+void GameSession::tellIfReplayEnded() {
+    if (toldEnded_ || !replay_->ended()) return;
+    toldEnded_ = true;
+    if (replayEnded_) replayEnded_();
+}
+
+}  // namespace zidolom

@@ -1,0 +1,33 @@
+#include "session/memory_store.h"
+
+namespace zidolom {
+
+std::string MemoryStore::GetSetting(const std::string& application, const std::string& section,
+                                    const std::string& key, const std::string& defaultValue) {
+    const Section& values = this->section(application, section);
+    const auto found = values.find(key);
+    return found == values.end() ? defaultValue : found->second;
+}
+
+bool MemoryStore::WriteSettings(const std::string& application, const std::string& section,
+                                const Changes& changes) {
+    writes_.push_back(changes);
+    if (refusing_) return false;
+    Section& values = sections_[{application, section}];
+    for (const auto& [key, value] : changes.saved) values[key] = value;
+    for (const std::string& key : changes.removed) values.erase(key);
+    return true;
+}
+
+std::string MemoryStore::Location(const std::string& application) {
+    return "memory:" + application;
+}
+
+const MemoryStore::Section& MemoryStore::section(const std::string& application,
+                                                 const std::string& section) const {
+    static const Section empty;
+    const auto found = sections_.find({application, section});
+    return found == sections_.end() ? empty : found->second;
+}
+
+}  // namespace zidolom

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "engine/game.h"
+#include "records/high_scores.h"
+#include "script/script_command.h"
+#include "script/state_json.h"
+#include "session/headless_messages.h"
+#include "session/memory_store.h"
+#include "session/play_log.h"
+#include "session/queued_random.h"
+#include "session/scripted_prompt.h"
+
+namespace zidolom {
+
+// What a game plays on, whoever drives it: its clocks, where it is shown and
+// heard, and how a state line reads its clocks.
+struct Stage {
+    Clock& ballClock;
+    Clock& paddleClock;
+    CuePlayer& cues;
+    View& view;
+    std::string cueDirectory;
+    std::function<ClockReading(GameClock)> readClock;
+};
+
+// Where a person's game takes its draws, names, messages and records from.
+struct PlayerPorts {
+    Random& random;
+    NamePrompt& prompt;
+    MessageBox& messages;
+    SettingsStore& store;
+};
+
+// Carries out the commands a game can produce (load, key, tick, menu, rand,
+// answer, answer-cancel, store, state, settings) on one game, and keeps what
+// the game played and showed for the next state line. A scripted game takes
+// its draws, answers and records from the script's own lines; a person's game
+// from the player's ports.
+class ScriptRunner {
+  public:
+    // The game's pictures for a load line.
+    using PicturesFor = std::function<Pictures(const script::Load&)>;
+
+    struct Options {
+        // Where state and settings lines are answered; none: they are not.
+        std::ostream* answers = nullptr;
+        // Whether what happened is kept for state lines; a game nobody asks
+        // the state of keeps nothing.
+        bool keepLog = true;
+    };
+
+    // A scripted game when player is empty.
+    ScriptRunner(Stage stage, std::optional<PlayerPorts> player, PicturesFor pictures,
+                 Options options);
+    ScriptRunner(const ScriptRunner&) = delete;
+    ScriptRunner& operator=(const ScriptRunner&) = delete;
+
+    // Throws ScriptError for a command the game cannot take now, or that no
+    // game produces.
+    void run(const script::Command& command);
+    // One tick of the clock, only while it runs; returns whether it ticked.
+    bool tick(GameClock clock);
+
+    bool loaded() const { return game_.has_value(); }
+    // Throws ScriptError until the game is loaded.
+    Game& game();
+    const Game& game() const;
+    // The state line of the game as it stands, with what happened since the last one.
+    std::string state();
+
+    // The record table the script's store lines fill.
+    MemoryStore& scriptedStore() { return scripted_.store; }
+    const MemoryStore& scriptedStore() const { return scripted_.store; }
+    // How often a scripted game's name prompt was shown.
+    int promptsShown() const { return scripted_.prompt.shownCount(); }
+
+  private:
+    // Draws, answers and records as the script's lines set them.
+    struct ScriptedPorts {
+        QueuedRandom random;
+        ScriptedPrompt prompt;
+        HeadlessMessages messages;
+        MemoryStore store;
+    };
+
+    void load(const script::Load& load);
+    void runTicks(const script::Tick& ticks);
+    void answer(const std::string& line);
+    PlayerPorts playerOrScripted(const std::optional<PlayerPorts>& player);
+
+    Stage stage_;
+    ScriptedPorts scripted_;
+    PlayerPorts player_;
+    PicturesFor pictures_;
+    Options options_;
+    PlayLog log_;
+    HighScores records_;
+    std::optional<Game> game_;
+};
+
+}  // namespace zidolom

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <deque>
+#include <string>
+
+#include "records/record_ports.h"
+
+namespace zidolom {
+
+// The name prompt of a scripted game: it gives the script's answers in order;
+// with none left it is cancelled, as a closed box is.
+class ScriptedPrompt : public NamePrompt {
+  public:
+    std::string InputBox(const std::string& prompt, const std::string& title,
+                         const std::string& defaultText) override;
+
+    void answer(const std::string& typed) { answers_.push_back(typed); }
+    // Cancel, like closing the box, answers an empty text.
+    void cancel() { answers_.push_back(std::string{}); }
+
+    int shownCount() const { return shownCount_; }
+
+  private:
+    std::deque<std::string> answers_;
+    int shownCount_ = 0;
+};
+
+}  // namespace zidolom

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "engine/ports.h"
+
+namespace zidolom {
+
+// Passes cues on to the sound output while switched on: the viewer of a
+// replay silences it without touching the replayed game's own sound flag.
+class SwitchedCues : public CuePlayer {
+  public:
+    explicit SwitchedCues(CuePlayer& output) : output_(output) {}
+
+    void PlayCue(const std::string& path) override {
+        if (on_) output_.PlayCue(path);
+    }
+    void flip() { on_ = !on_; }
+    bool on() const { return on_; }
+
+  private:
+    CuePlayer& output_;
+    bool on_ = true;
+};
+
+}  // namespace zidolom

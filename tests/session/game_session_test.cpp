@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include <random>
+#include <sstream>
+
+#include "script/script_reader.h"
+#include "session/game_events.h"
+#include "session/game_session.h"
+#include "simulator.h"
+#include "support/fake_game.h"
+#include "support/fake_window.h"
+#include "support/lines_kept.h"
+
+namespace zidolom {
+namespace {
+
+// Clocks tick only while they run, as the window's do.
+void tickIfRunning(GameSession& session, GameClock clock) {
+    if (clockRuns(session.game(), clock)) session.tick(clock);
+}
+
+// A player who presses keys and menus at random, on a fixed seed.
+class RandomPlayer {
+  public:
+    explicit RandomPlayer(unsigned seed) : dice_(seed) {}
+
+    void act(GameSession& session) {
+        const int roll = next(1000);
+        if (roll < 60) {
+            constexpr int16_t kKeys[] = {37, 39, 100, 102, 13, 0};
+            session.key({next(2) == 0, kKeys[next(6)]});
+        } else if (roll < 64) {
+            session.menu({script::Menu::Level, static_cast<int16_t>(next(3))});
+        } else if (roll < 65) {
+            session.menu({script::Menu::NewGame});
+        } else if (roll < 66) {
+            session.menu({script::Menu::Sound});
+        } else if (roll < 67) {
+            session.menu({script::Menu::HighScore});
+        } else {
+            tickIfRunning(session, next(3) == 0 ? GameClock::Paddle : GameClock::Ball);
+        }
+    }
+
+  private:
+    int next(int below) { return std::uniform_int_distribution<int>(0, below - 1)(dice_); }
+
+    std::mt19937 dice_;
+};
+
+struct RecordedGame {
+    std::string script;
+    std::string finalState;
+};
+
+// Plays a game at random with the record table stored beforehand and
+// recording on; the name prompt is answered while the paddle clock ticks on.
+RecordedGame recordAGame(unsigned seed, int steps) {
+    FakeWindow window;
+    window.store.SaveSetting(HighScores::kApplication, HighScores::kSection, "0", "3");
+    window.store.SaveSetting(HighScores::kApplication, HighScores::kSection, "Igrač0", " Ana ");
+    for (const char* name : {"  Ivo Robot  ", "", "Marko\tM.", "#1"}) window.prompt.answer(name);
+    auto sink = std::make_unique<LinesKept>();
+    LinesKept& lines = *sink;
+    PlayMode mode;
+    mode.recording = std::move(sink);
+    mode.heading = "a test game";
+    GameSession session(window.stage(), window.player(), std::move(mode));
+    window.prompt.onShow([&] {
+        for (int i = 0; i < 3; ++i) tickIfRunning(session, GameClock::Paddle);
+    });
+    session.load(solidPictures());
+    RandomPlayer player(seed);
+    for (int step = 0; step < steps; ++step) {
+        player.act(session);
+        tickIfRunning(session, GameClock::Paddle);
+    }
+    session.closing();
+    EXPECT_TRUE(lines.stops.empty());
+    const std::string comment = lines.lines.back();
+    EXPECT_EQ(comment.rfind("# {", 0), 0u);
+    return {lines.text(), comment.substr(2)};
+}
+
+// The answers zidolom-sim gives to a script, one per line.
+std::vector<std::string> simulate(const std::string& script) {
+    Simulator simulator;
+    std::istringstream in(script);
+    ScriptReader reader(in);
+    std::string out;
+    for (std::string line; reader.next(line);) simulator.run(line, out);
+    std::vector<std::string> answers;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);) answers.push_back(line);
+    return answers;
+}
+
+int countLines(const std::string& script, const std::string& start) {
+    int count = 0;
+    std::istringstream lines(script);
+    for (std::string line; std::getline(lines, line);) count += line.rfind(start, 0) == 0;
+    return count;
+}
+
+TEST(RecordedSession, ZidolomSimReplaysItToTheSameState) {
+    for (const unsigned seed : {1u, 2u, 3u}) {
+        const RecordedGame game = recordAGame(seed, 40000);
+        // The game went through everything a recording holds.
+        for (const char* start :
+             {"store ", "load", "rand ", "key down", "key up", "tick ball", "tick paddle",
+              "menu level", "menu new-game", "menu sound", "menu high-score", "answer"}) {
+            EXPECT_GT(countLines(game.script, start), 0) << seed << ": no " << start;
+        }
+        const std::vector<std::string> answers = simulate(game.script);
+        ASSERT_EQ(answers.size(), 1u);
+        EXPECT_EQ(answers[0], game.finalState) << seed;
+    }
+}
+
+class ReplayedSession : public ::testing::Test {
+  protected:
+    // Replays the script, ticking the clocks in a pattern of its own and
+    // pressing keys and game menus all the while; returns its answers.
+    std::vector<std::string> replay(const std::string& script, unsigned seed) {
+        std::istringstream in(script);
+        PlayMode mode;
+        mode.replay = readScript(in);
+        mode.answers = &answers_;
+        GameSession session(window_.stage(), window_.player(), std::move(mode));
+        session.onReplayEnded([this] { ++endsTold_; });
+        session.load(solidPictures());
+        std::mt19937 dice(seed);
+        for (int step = 0; step < 1000000 && !session.replayEnded(); ++step) {
+            const int roll = static_cast<int>(dice() % 8);
+            if (roll == 0) session.key({true, static_cast<int16_t>(dice() % 2 ? 13 : 37)});
+            if (roll == 1) session.menu({script::Menu::NewGame});
+            if (roll == 2) session.menu({script::Menu::Level, 0});
+            tickIfRunning(session, roll < 5 ? GameClock::Ball : GameClock::Paddle);
+        }
+        EXPECT_TRUE(session.replayEnded());
+        std::vector<std::string> lines;
+        std::istringstream out(answers_.str());
+        for (std::string line; std::getline(out, line);) lines.push_back(line);
+        return lines;
+    }
+
+    FakeWindow window_;
+    std::ostringstream answers_;
+    int endsTold_ = 0;
+};
+
+TEST_F(ReplayedSession, ReachesTheRecordedStateWhateverThePlayerPresses) {
+    const RecordedGame game = recordAGame(4, 30000);
+    const std::vector<std::string> answers = replay(game.script, 9);
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0], game.finalState);
+    EXPECT_EQ(endsTold_, 1);
+    // The replay played on the script's record table, not the window's.
+    EXPECT_TRUE(window_.store.writes().empty());
+    EXPECT_EQ(window_.prompt.shownCount(), 0);
+    EXPECT_TRUE(window_.messages.shown().empty());
+}
+
+TEST_F(ReplayedSession, PassesOverTicksOfAStandingClockAsZidolomSimDoes) {
+    const std::string script = "load\ntick ball 50\ntick paddle 3\nstate\n";
+    const std::vector<std::string> answers = replay(script, 1);
+    EXPECT_EQ(answers, simulate(script));
+    EXPECT_EQ(endsTold_, 1);
+}
+
+TEST_F(ReplayedSession, ACutRecordingReplaysUpToItsEnd) {
+    const RecordedGame game = recordAGame(5, 3000);
+    std::istringstream lines(game.script);
+    std::string cut;
+    for (std::string line; std::getline(lines, line) && cut.size() < game.script.size() / 2;) {
+        cut += line + "\n";
+    }
+    const std::string script = cut + "state\n";
+    EXPECT_EQ(replay(script, 2), simulate(script));
+}
+
+TEST_F(ReplayedSession, ItsRecordListingShowsTheScriptsTableInTheWindow) {
+    std::istringstream in("store 1 250\nstore Igrač1 Ana\nload\nsettings\n");
+    PlayMode mode;
+    mode.replay = readScript(in);
+    mode.answers = &answers_;
+    GameSession session(window_.stage(), window_.player(), std::move(mode));
+    session.load(solidPictures());
+    EXPECT_EQ(answers_.str(), "{\"VORLO Zidolom\":{\"1\":\"250\",\"Igrač1\":\"Ana\"}}\n");
+    session.menu({script::Menu::HighScore});
+    ASSERT_EQ(window_.messages.shown().size(), 1u);
+    EXPECT_NE(window_.messages.shown()[0].text.find("Normalno\t\t250\t\tAna"), std::string::npos);
+}
+
+TEST(LiveSession, HandsEverythingStraightToTheGame) {
+    FakeWindow window;
+    GameSession session(window.stage(), window.player(), PlayMode{});
+    session.load(solidPictures());
+    session.key({true, 39});
+    session.tick(GameClock::Paddle);
+    EXPECT_EQ(session.game().state().intPaddleX, 213);
+    session.menu({script::Menu::HighScore});
+    EXPECT_EQ(window.messages.shown().size(), 1u);
+    EXPECT_FALSE(session.replaying());
+}
+
+}  // namespace
+}  // namespace zidolom

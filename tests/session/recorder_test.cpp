@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include "records/high_scores.h"
+#include "session/memory_store.h"
+#include "session/queued_random.h"
+#include "session/recorder.h"
+#include "session/scripted_prompt.h"
+#include "support/lines_kept.h"
+
+namespace zidolom {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class RecorderTest : public ::testing::Test {
+  protected:
+    void tick(GameClock clock) {
+        recorder_.record(script::Tick{clock, 1}, [] {});
+    }
+
+    LinesKept sink_;
+    Recorder recorder_{sink_};
+};
+
+TEST_F(RecorderTest, StartsWithTheStoredTableThenTheLoad) {
+    MemoryStore store;
+    const auto save = [&](const char* key, const char* text) {
+        store.SaveSetting(HighScores::kApplication, HighScores::kSection, key, text);
+    };
+    save("1", "250");
+    save("Igrač1", "  Ana  ");
+    // Stored texts that equal a reading's default are still stored texts.
+    save("2", "");
+    save("Igrač2", "-");
+    save("Igrač9", "not a key of the table");
+    recorder_.start("heading", store, HighScores::storeKeys());
+    EXPECT_EQ(sink_.lines, (Lines{"# heading", "store 1 250", "store 2 ", "store Igrač1   Ana  ",
+                                  "store Igrač2 -", "load"}));
+}
+
+TEST_F(RecorderTest, RunsOfTicksBecomeOneLineEach) {
+    for (int i = 0; i < 3; ++i) tick(GameClock::Paddle);
+    recorder_.record(script::Key{true, 39}, [] {});
+    tick(GameClock::Paddle);
+    tick(GameClock::Ball);
+    tick(GameClock::Ball);
+    tick(GameClock::Paddle);
+    // A run is written only once something else comes.
+    EXPECT_EQ(sink_.lines, (Lines{"tick paddle 3", "key down 39", "tick paddle 1", "tick ball 2"}));
+    recorder_.finish("{\"x\":1}");
+    EXPECT_EQ(sink_.lines, (Lines{"tick paddle 3", "key down 39", "tick paddle 1", "tick ball 2",
+                                  "tick paddle 1", "state", "# {\"x\":1}"}));
+}
+
+TEST_F(RecorderTest, DrawsAndAnswersGoJustBeforeTheEventThatTookThem) {
+    QueuedRandom live;
+    live.queue(0.7f);
+    live.queue(0.2f);
+    ScriptedPrompt typing;
+    typing.answer("  Ivo Robot ");
+    typing.cancel();
+    RecordedRandom random(live, recorder_);
+    RecordedPrompt prompt(typing, recorder_);
+
+    tick(GameClock::Ball);
+    recorder_.record(script::Key{true, 13}, [&] {
+        random.Rnd();
+        random.Rnd();
+    });
+    tick(GameClock::Ball);
+    tick(GameClock::Ball);
+    recorder_.record(script::Tick{GameClock::Ball, 1}, [&] { prompt.InputBox("p", "t", ""); });
+    tick(GameClock::Ball);
+    recorder_.record(script::Menu{script::Menu::NewGame}, [] {});
+    recorder_.record(script::Tick{GameClock::Ball, 1}, [&] { prompt.InputBox("p", "t", ""); });
+    recorder_.finish("{}");
+    EXPECT_EQ(sink_.lines, (Lines{"tick ball 1", "rand 0.7 0.2", "key down 13", "tick ball 2",
+                                  "answer   Ivo Robot ", "tick ball 2", "menu new-game",
+                                  "answer-cancel", "tick ball 1", "state", "# {}"}));
+}
+
+// A clock keeps ticking while a dialog opened by an event is up; the game
+// saw those ticks inside the event, a script gives them after it.
+TEST_F(RecorderTest, EventsInsideAnEventFollowIt) {
+    ScriptedPrompt typing;
+    typing.answer("Ana");
+    RecordedPrompt prompt(typing, recorder_);
+    recorder_.record(script::Menu{script::Menu::HighScore}, [&] {
+        tick(GameClock::Paddle);
+        recorder_.record(script::Tick{GameClock::Ball, 1}, [&] {
+            tick(GameClock::Paddle);
+            prompt.InputBox("p", "t", "");
+            tick(GameClock::Paddle);
+        });
+    });
+    recorder_.finish("{}");
+    EXPECT_EQ(sink_.lines, (Lines{"menu high-score", "tick paddle 1", "answer Ana", "tick ball 1",
+                                  "tick paddle 2", "state", "# {}"}));
+}
+
+TEST_F(RecorderTest, ClosingDuringAnEventWritesItFirst) {
+    recorder_.record(script::Tick{GameClock::Ball, 1}, [&] {
+        tick(GameClock::Paddle);
+        recorder_.finish("{}");
+    });
+    tick(GameClock::Paddle);
+    EXPECT_EQ(sink_.lines, (Lines{"tick ball 1", "tick paddle 1", "state", "# {}"}));
+}
+
+TEST_F(RecorderTest, ANameWithALineBreakEndsTheRecordingThere) {
+    ScriptedPrompt typing;
+    typing.answer("Ana\nset intBalls 99");
+    RecordedPrompt prompt(typing, recorder_);
+    tick(GameClock::Paddle);
+    recorder_.record(script::Tick{GameClock::Ball, 1}, [&] { prompt.InputBox("p", "t", ""); });
+    tick(GameClock::Paddle);
+    recorder_.finish("{}");
+    EXPECT_EQ(sink_.lines, (Lines{"tick paddle 1"}));
+    EXPECT_EQ(sink_.stops, (Lines{"the typed name holds a line break"}));
+}
+
+TEST_F(RecorderTest, AStoredTextWithALineBreakLeavesTheGameUnrecorded) {
+    MemoryStore store;
+    store.SaveSetting(HighScores::kApplication, HighScores::kSection, "Igrač0", "Ana\r");
+    recorder_.start("heading", store, HighScores::storeKeys());
+    tick(GameClock::Paddle);
+    recorder_.finish("{}");
+    EXPECT_EQ(sink_.lines, (Lines{"# heading"}));
+    EXPECT_EQ(sink_.stops, (Lines{"the record store's Igrač0 holds a line break"}));
+}
+
+}  // namespace
+}  // namespace zidolom

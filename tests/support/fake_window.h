@@ -1,0 +1,35 @@
+#pragma once
+
+#include "session/game_session.h"
+#include "session/manual_clock.h"
+#include "session/memory_store.h"
+#include "session/queued_random.h"
+#include "support/counting_view.h"
+#include "support/recorded_messages.h"
+#include "support/recording_cues.h"
+#include "support/watched_prompt.h"
+
+namespace zidolom {
+
+// The game window's ports, with clocks that tick when the caller says and
+// doubles that keep everything the game did.
+struct FakeWindow {
+    Stage stage() {
+        return {ballClock, paddleClock, cues, view, "/zid", [this](GameClock clock) {
+                    const ManualClock& timer = clock == GameClock::Ball ? ballClock : paddleClock;
+                    return ClockReading{timer.isRunning(), timer.period()};
+                }};
+    }
+    PlayerPorts player() { return {random, prompt, messages, store}; }
+
+    ManualClock ballClock;
+    ManualClock paddleClock;
+    RecordingCues cues;
+    QueuedRandom random;
+    MemoryStore store;
+    WatchedPrompt prompt;
+    RecordedMessages messages;
+    CountingView view;
+};
+
+}  // namespace zidolom
