@@ -6,12 +6,10 @@ import os
 import pathlib
 import shutil
 import subprocess
-import sys
 import tempfile
 import time
 
-sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "tests" / "e2e"))
-from x_display import XDisplay  # noqa: E402
+from zidolom_testing.x_display import XDisplay
 
 
 def _wait_for(probe, timeout, what):

@@ -15,8 +15,9 @@ CPU time is read from /proc/PID/task/*/schedstat (every thread, nanoseconds);
 peak memory is VmHWM from /proc/PID/status. Each row is measured --repeat
 times; the table gives the medians, the ratio's range and the highest peak.
 
-Usage: bench/window_cpu.py BUILD_DIR [--seconds 10] [--repeat 3]
+Usage: PYTHONPATH=tests/support bench/window_cpu.py BUILD_DIR [--seconds 10] [--repeat 3]
                            [--sound none|pulse|both] [--no-clocks]
+(the desktop and the sound server come from the tests' zidolom_testing package).
 """
 
 import argparse

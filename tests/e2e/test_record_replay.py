@@ -6,11 +6,11 @@ import tempfile
 import time
 import unittest
 
-import e2e_case
-from frame import cyan_pixels
-from game_window import GameWindow, poll
-from labels import BALLS_LABEL_LEFT, SCORE_LABEL_LEFT, label_picture
-from x_display import XDisplay
+from zidolom_testing import e2e_case
+from zidolom_testing.frame import cyan_pixels
+from zidolom_testing.game_window import GameWindow, poll
+from zidolom_testing.labels import BALLS_LABEL_LEFT, SCORE_LABEL_LEFT, label_picture
+from zidolom_testing.x_display import XDisplay
 
 GAME_TIMEOUT_S = 120
 BALL_GONE_S = 0.4

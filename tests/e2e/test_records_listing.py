@@ -4,11 +4,11 @@ game with status 0, and a second run of the program lists the same record."""
 import tempfile
 import time
 
-import e2e_case
-from game_menu import choose
-from game_window import poll
-from screen_text import read_lines
-from whole_game import answer_the_prompt, park_paddle_left, play_until_the_prompt
+from zidolom_testing import e2e_case
+from zidolom_testing.game_menu import choose
+from zidolom_testing.game_window import poll
+from zidolom_testing.screen_text import read_lines
+from zidolom_testing.name_prompt import answer_the_prompt, park_paddle_left, play_until_the_prompt
 
 TYPED_NAME = "  Ivo Robot  "
 GROUP = "VORLO%20Zidolom"

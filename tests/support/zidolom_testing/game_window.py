@@ -5,7 +5,7 @@ import subprocess
 import tempfile
 import time
 
-from frame import Frame
+from .frame import Frame
 
 CAPTION = "VORLO Zidolom 1.1"
 SETTINGS_FILE = "MALVINOR VORLO Zidolom.conf"

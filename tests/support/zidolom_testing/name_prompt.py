@@ -2,9 +2,9 @@
 
 import time
 
-from frame import cyan_pixels
-from labels import BALLS_LABEL_LEFT, label_picture
-from paddle_moves import LEFT_PARKED, hold
+from .frame import cyan_pixels
+from .labels import BALLS_LABEL_LEFT, label_picture
+from .paddle_moves import LEFT_PARKED, hold
 
 GAME_TIMEOUT_S = 120
 # Enter is pressed only once the ball has been gone this long: a ball in
