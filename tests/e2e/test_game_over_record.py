@@ -26,7 +26,7 @@ class GameOverRecordTest(e2e_case.GameTestCase):
     def test_last_lost_ball_asks_for_a_name_and_keeps_the_record(self):
         start = self.game.settled_shot()
         park_paddle_left(self, self.game)
-        played = play_until_the_prompt(self, self.game)
+        played = play_until_the_prompt(self.game)
         self.assertTrue(played.ball_flew, "no served ball was ever seen in flight")
         self.keep_shot("record-prompt")
         answer_the_prompt(self.game, played.prompt, TYPED_NAME)

@@ -5,8 +5,8 @@ import time
 
 from zidolom_testing import e2e_case
 from zidolom_testing.game_menu import choose_level
-from zidolom_testing.game_window import poll
 from zidolom_testing.menu_bar import menu_titles
+from zidolom_testing.polling import poll
 from zidolom_testing.screen_text import label_texts
 
 GREYING_S = 5

@@ -6,8 +6,9 @@ import time
 from zidolom_testing import e2e_case
 from zidolom_testing.frame import parse_ppm
 from zidolom_testing.game_menu import choose
-from zidolom_testing.game_window import CAPTION, poll
+from zidolom_testing.game_window import CAPTION
 from zidolom_testing.paddle_moves import hold
+from zidolom_testing.polling import poll
 from zidolom_testing.screen_text import read_lines
 
 KEYS_TITLE = "^Tipke$"

@@ -4,7 +4,7 @@ with status 0."""
 
 from zidolom_testing import e2e_case
 from zidolom_testing.frame import ball_position
-from zidolom_testing.game_window import poll
+from zidolom_testing.polling import poll
 from zidolom_testing.show_path import SCREEN_HEIGHT, ShowTestCase
 
 

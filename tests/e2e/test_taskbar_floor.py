@@ -2,7 +2,7 @@
 one (tint2's panel here), on the screen's bottom edge when there is none."""
 
 from zidolom_testing import e2e_case
-from zidolom_testing.game_window import poll
+from zidolom_testing.polling import poll
 from zidolom_testing.show_path import SCREEN_HEIGHT, ShowTestCase
 
 PANEL_TIMEOUT_S = 20

@@ -6,21 +6,10 @@ import tempfile
 import time
 
 from .frame import Frame
+from .polling import poll
 
 CAPTION = "VORLO Zidolom 1.1"
 SETTINGS_FILE = "MALVINOR VORLO Zidolom.conf"
-
-
-def poll(probe, timeout, interval=0.05, what="the condition"):
-    """Calls probe until it returns something other than None; fails after timeout seconds."""
-    deadline = time.monotonic() + timeout
-    while True:
-        result = probe()
-        if result is not None:
-            return result
-        if time.monotonic() > deadline:
-            raise AssertionError(f"timed out after {timeout} s waiting for {what}")
-        time.sleep(interval)
 
 
 class GameWindow:
@@ -142,6 +131,12 @@ class GameWindow:
 
     def key_up(self, key):
         self._display.run("xdotool", "keyup", key)
+
+    def hold_key(self, key, seconds):
+        """Holds a key down for about `seconds`, without looking at the window meanwhile."""
+        self.key_down(key)
+        time.sleep(seconds)
+        self.key_up(key)
 
     def press(self, key):
         self._display.run("xdotool", "key", key)
