@@ -15,8 +15,9 @@ CPU time is read from /proc/PID/task/*/schedstat (every thread, nanoseconds);
 peak memory is VmHWM from /proc/PID/status. Each row is measured --repeat
 times; the table gives the medians, the ratio's range and the highest peak.
 
-Usage: bench/window_cpu.py BUILD_DIR [--seconds 10] [--repeat 3]
-                           [--sound none|pulse|both] [--no-clocks]
+Usage: PYTHONPATH=tests/support bench/window_cpu.py BUILD_DIR [--seconds 10]
+           [--repeat 3] [--sound none|pulse|both] [--no-clocks]
+The desktop and the sound server are the tests' own, from tests/support.
 """
 
 import argparse
@@ -27,7 +28,8 @@ import statistics
 import subprocess
 import time
 
-from desktop_session import Desktop, NullSinkPulse
+from desktop_session import Desktop
+from zidolom_testing.pulse_server import PulseServer
 
 LEVELS = [("Lako", 0, 16), ("Normalno", 1, 10), ("Teško", 2, 8)]
 # Time for a window to start, map and settle before its seconds are counted.
@@ -145,10 +147,10 @@ def main():
         for with_pulse in modes:
             print("\nsound server:", "private PulseAudio, null sink" if with_pulse else "none")
             if with_pulse:
-                with NullSinkPulse() as pulse:
-                    cpu_table(build, desktop, pulse.server, args.seconds, args.repeat)
+                with PulseServer() as pulse:
+                    cpu_table(build, desktop, pulse.address, args.seconds, args.repeat)
                     if not args.no_clocks:
-                        clock_table(build, desktop, pulse.server)
+                        clock_table(build, desktop, pulse.address)
             else:
                 cpu_table(build, desktop, None, args.seconds, args.repeat)
                 if not args.no_clocks:

@@ -9,22 +9,21 @@ import tempfile
 import time
 import unittest
 
+from zidolom_testing.game_process import quiet_environment
+
 _binary = None
 MISTAKE = 2
-
-
-def run(*args, platform="xcb", timeout=30):
-    """Runs the game with no display at all: reaching a window would fail loudly."""
-    env = dict(os.environ, QT_QPA_PLATFORM=platform)
-    env.pop("DISPLAY", None)
-    env.pop("WAYLAND_DISPLAY", None)
-    return subprocess.run([_binary, *args], env=env, capture_output=True, timeout=timeout)
 
 
 class CommandLineTest(unittest.TestCase):
 
     def setUp(self):
         self.folder = self.enterContext(tempfile.TemporaryDirectory(prefix="zidolom-cli-"))
+        self.env = quiet_environment(os.path.join(self.folder, "home"), "xcb")
+
+    def run_game(self, *args):
+        """Runs the game with no display at all: reaching a window would fail loudly."""
+        return subprocess.run([_binary, *args], env=self.env, capture_output=True, timeout=30)
 
     def script(self, name, text):
         path = os.path.join(self.folder, name)
@@ -41,13 +40,13 @@ class CommandLineTest(unittest.TestCase):
 
     def test_help_and_version_answer_without_a_display(self):
         for option in ["--help", "-h"]:
-            done = run(option)
+            done = self.run_game(option)
             self.assertEqual(done.returncode, 0, done.stderr)
             for text in ["--record <file>", "--replay <file>", "--overwrite", "--version"]:
                 self.assertIn(text, done.stdout.decode())
             self.assertEqual(done.stderr, b"")
         for option in ["--version", "-v"]:
-            done = run(option)
+            done = self.run_game(option)
             self.assertEqual((done.returncode, done.stdout, done.stderr),
                              (0, b"zidolom 1.1\n", b""))
 
@@ -62,15 +61,16 @@ class CommandLineTest(unittest.TestCase):
         ]
         for args, message in cases:
             with self.subTest(args=args):
-                done = run(*args)
+                done = self.run_game(*args)
                 self.assertMistake(done, message)
                 self.assertIn("Try 'zidolom --help'", done.stderr.decode())
 
     def test_a_replay_file_that_cannot_be_read_is_named(self):
         missing = os.path.join(self.folder, "missing.sim")
-        self.assertMistake(run("--replay", missing),
+        self.assertMistake(self.run_game("--replay", missing),
                            f"zidolom: {missing}: cannot be read: No such file or directory")
-        self.assertMistake(run("--replay", self.folder), f"zidolom: {self.folder}: is a directory")
+        self.assertMistake(self.run_game("--replay", self.folder),
+                           f"zidolom: {self.folder}: is a directory")
 
     def test_an_unreadable_replay_file_is_named(self):
         if os.geteuid() != 0:
@@ -80,10 +80,8 @@ class CommandLineTest(unittest.TestCase):
         locked = self.script("locked.sim", "load\n")
         os.chmod(locked, 0o600)
         os.chmod(self.folder, 0o755)
-        env = dict(os.environ, QT_QPA_PLATFORM="xcb")
-        env.pop("DISPLAY", None)
         done = subprocess.run(["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups",
-                               _binary, "--replay", locked], env=env, capture_output=True,
+                               _binary, "--replay", locked], env=self.env, capture_output=True,
                               timeout=30)
         self.assertMistake(done, f"zidolom: {locked}: cannot be read: Permission denied")
 
@@ -101,11 +99,12 @@ class CommandLineTest(unittest.TestCase):
         for text, message in cases:
             with self.subTest(text=text):
                 path = self.script("bad.sim", text)
-                self.assertMistake(run("--replay", path), f"zidolom: {path}: {message}")
+                self.assertMistake(self.run_game("--replay", path),
+                                   f"zidolom: {path}: {message}")
 
     def test_a_recording_never_writes_over_a_file_unless_told(self):
         older = self.script("older.sim", "an older game\n")
-        self.assertMistake(run("--record", older),
+        self.assertMistake(self.run_game("--record", older),
                            f"{older} already holds something; add --overwrite")
         with open(older, encoding="utf-8") as kept:
             self.assertEqual(kept.read(), "an older game\n")
@@ -119,11 +118,9 @@ class UnwritableRecordingTest(unittest.TestCase):
         os.chmod(self.folder, 0o755)
 
     def play_for_a_while(self, args, user=()):
-        config = os.path.join(self.folder, "config")
-        os.makedirs(config, exist_ok=True)
-        os.chmod(config, 0o777)
-        env = dict(os.environ, QT_QPA_PLATFORM="offscreen", XDG_CONFIG_HOME=config,
-                   PULSE_SERVER="unix:" + os.path.join(self.folder, "no-pulse-server"))
+        env = quiet_environment(self.folder, "offscreen")
+        # Open to the other user some cases play as.
+        os.chmod(env["XDG_CONFIG_HOME"], 0o777)
         errors = open(os.path.join(self.folder, "errors.txt"), "w+b")
         self.addCleanup(errors.close)
         game = subprocess.Popen([*user, _binary, *args], env=env, stdout=subprocess.DEVNULL,

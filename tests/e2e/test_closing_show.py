@@ -1,8 +1,8 @@
 """Every way out plays the closing show: the window drops, bounces lower and lower while
 drifting right, falls off the screen, and the game ends by itself with status 0."""
 
-import e2e_case
-from show_path import SCREEN_HEIGHT, ShowTestCase
+from zidolom_testing import e2e_case
+from zidolom_testing.show_path import SCREEN_HEIGHT, ShowTestCase
 
 
 class ClosingShowTest(ShowTestCase):

@@ -3,11 +3,11 @@
 import re
 import time
 
-import e2e_case
-from frame import cyan_pixels
-from labels import (BALLS_LABEL_LEFT, SCORE_LABEL_LEFT, label_picture, leading_columns,
-                    steady_pictures)
-from whole_game import answer_the_prompt, park_paddle_left, play_until_the_prompt
+from zidolom_testing import e2e_case
+from zidolom_testing.frame import cyan_pixels
+from zidolom_testing.labels import (BALLS_LABEL_LEFT, SCORE_LABEL_LEFT, label_picture,
+                                    leading_columns, steady_pictures)
+from zidolom_testing.name_prompt import answer_the_prompt, park_paddle_left, play_until_the_prompt
 
 TYPED_NAME = "  Ivo Robot  "
 STORED_NAME = "Ivo Robot"
@@ -26,7 +26,7 @@ class GameOverRecordTest(e2e_case.GameTestCase):
     def test_last_lost_ball_asks_for_a_name_and_keeps_the_record(self):
         start = self.game.settled_shot()
         park_paddle_left(self, self.game)
-        played = play_until_the_prompt(self, self.game)
+        played = play_until_the_prompt(self.game)
         self.assertTrue(played.ball_flew, "no served ball was ever seen in flight")
         self.keep_shot("record-prompt")
         answer_the_prompt(self.game, played.prompt, TYPED_NAME)

@@ -5,11 +5,11 @@ import random
 import tempfile
 import time
 
-import e2e_case
-from frame import ball_position
-from game_window import poll
-from paddle_moves import hold
-from records_file import lay_records, read_bytes
+from zidolom_testing import e2e_case
+from zidolom_testing.frame import ball_position
+from zidolom_testing.paddle_moves import hold
+from zidolom_testing.polling import poll
+from zidolom_testing.records_file import lay_records, read_bytes
 
 # Every key a player might hit in a frenzy, the game's own and others, but no
 # Alt combination: those reach the menus, and "Izlaz" would end the game.

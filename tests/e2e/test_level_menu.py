@@ -3,11 +3,11 @@ serve greys the menu so the level stays, and a new game brings it back."""
 
 import time
 
-import e2e_case
-from game_menu import choose_level
-from game_window import poll
-from menu_bar import menu_titles
-from screen_text import label_texts
+from zidolom_testing import e2e_case
+from zidolom_testing.game_menu import choose_level
+from zidolom_testing.menu_bar import menu_titles
+from zidolom_testing.polling import poll
+from zidolom_testing.screen_text import label_texts
 
 GREYING_S = 5
 

@@ -3,12 +3,13 @@ box, which Escape closes; the game goes on behind both."""
 
 import time
 
-import e2e_case
-from frame import parse_ppm
-from game_menu import choose
-from game_window import CAPTION, poll
-from paddle_moves import hold
-from screen_text import read_lines
+from zidolom_testing import e2e_case
+from zidolom_testing.frame import parse_ppm
+from zidolom_testing.game_menu import choose
+from zidolom_testing.game_window import CAPTION
+from zidolom_testing.paddle_moves import hold
+from zidolom_testing.polling import poll
+from zidolom_testing.screen_text import read_lines
 
 KEYS_TITLE = "^Tipke$"
 KEY_LINES = ["[ENTER] Start", "<-- Lijeva strelica", "Desna strelica -->"]

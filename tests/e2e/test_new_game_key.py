@@ -2,12 +2,12 @@
 
 import time
 
-import e2e_case
-from frame import ball_position, cyan_pixels, first_wall
-from game_window import poll
-from labels import BALLS_LABEL_LEFT, label_picture
-from screen_text import label_texts
-from whole_game import park_paddle_left
+from zidolom_testing import e2e_case
+from zidolom_testing.frame import ball_position, cyan_pixels, first_wall
+from zidolom_testing.labels import BALLS_LABEL_LEFT, label_picture
+from zidolom_testing.name_prompt import park_paddle_left
+from zidolom_testing.polling import poll
+from zidolom_testing.screen_text import label_texts
 
 RALLY_TIMEOUT_S = 30
 STANDING_S = 1.0

@@ -2,10 +2,10 @@
 course: nothing keeps the window on the screen, so it falls right off, and the game ends
 with status 0."""
 
-import e2e_case
-from frame import ball_position
-from game_window import poll
-from show_path import SCREEN_HEIGHT, ShowTestCase
+from zidolom_testing import e2e_case
+from zidolom_testing.frame import ball_position
+from zidolom_testing.polling import poll
+from zidolom_testing.show_path import SCREEN_HEIGHT, ShowTestCase
 
 
 class NoWindowManagerTest(ShowTestCase):

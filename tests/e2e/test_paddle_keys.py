@@ -2,10 +2,10 @@
 
 import time
 
-import e2e_case
-from frame import START_PADDLE_LEFT
-from paddle_moves import (LEFT_PARKED, RIGHT_PARKED, hold, most_travel, paddle_on_screen,
-                          wait_for_rest)
+from zidolom_testing import e2e_case
+from zidolom_testing.frame import START_PADDLE_LEFT
+from zidolom_testing.paddle_moves import (LEFT_PARKED, RIGHT_PARKED, hold, most_travel,
+                                          paddle_on_screen, wait_for_rest)
 
 HOLD_S = 0.5
 LEAST_TRAVEL = 40

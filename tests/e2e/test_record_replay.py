@@ -1,69 +1,36 @@
 """A real game recorded with --record, judged by zidolom-sim and played back with --replay."""
 
 import os
-import subprocess
 import tempfile
 import time
 import unittest
 
-import e2e_case
-from frame import cyan_pixels
-from game_window import GameWindow, poll
-from labels import BALLS_LABEL_LEFT, SCORE_LABEL_LEFT, label_picture
-from x_display import XDisplay
+from zidolom_testing import e2e_case
+from zidolom_testing.game_window import GameWindow
+from zidolom_testing.labels import BALLS_LABEL_LEFT, SCORE_LABEL_LEFT, label_picture
+from zidolom_testing.name_prompt import answer_the_prompt, play_until_the_prompt
+from zidolom_testing.polling import poll
+from zidolom_testing.simulator import simulate
+from zidolom_testing.x_display import XDisplay
 
-GAME_TIMEOUT_S = 120
-BALL_GONE_S = 0.4
-SERVE_EVERY_S = 1.5
 # A ball that keeps coming back onto the parked paddle is let through by
 # parking the paddle at the other side.
 LONGEST_RALLY_S = 8
-PROMPT_TITLE = "^Rekord$"
 TYPED_NAME = "  Ivo Robot  "
 REPLAY_CAPTION = "Snimka"
 REPLAY_ENDED = "VORLO Zidolom 1.1 – Snimka je završila"
 REPLAY_TIMEOUT_S = 150
 
 
-def hold(game, key, seconds):
-    game.key_down(key)
-    time.sleep(seconds)
-    game.key_up(key)
-
-
-def serve_until_the_prompt(game):
-    """Serves ball after ball over the parked paddle; returns the record prompt's window."""
-    last_seen = last_serve = time.monotonic()
-    deadline = last_seen + GAME_TIMEOUT_S
-    park = ["Right", "Left"]
-    while time.monotonic() < deadline:
-        prompt = game.find_window(PROMPT_TITLE)
-        if prompt is not None:
-            return prompt
-        now = time.monotonic()
-        if cyan_pixels(game.shot()):
-            last_seen = now
-            if now - last_serve > LONGEST_RALLY_S:
-                hold(game, park[0], 2.5)
-                park.reverse()
-                last_serve = time.monotonic()
-        elif now - last_seen > BALL_GONE_S and now - last_serve > SERVE_EVERY_S:
-            game.press("Return")
-            last_serve = last_seen = now
-        time.sleep(0.1)
-    raise AssertionError(f"no record prompt within {GAME_TIMEOUT_S} s")
-
-
 def labels(frame):
     return label_picture(frame, SCORE_LABEL_LEFT), label_picture(frame, BALLS_LABEL_LEFT)
 
 
-def simulate(recording):
-    """zidolom-sim's answers to a script file, and its exit status."""
+def simulate_file(recording):
+    """zidolom-sim's answers to a script file, its exit status and standard error."""
     sim = os.path.join(os.path.dirname(e2e_case.binary()), "zidolom-sim")
     with open(recording, "rb") as script:
-        done = subprocess.run([sim], stdin=script, capture_output=True, timeout=60)
-    return done.stdout.decode().splitlines(), done.returncode, done.stderr.decode()
+        return simulate(sim, script.read())
 
 
 def replay_to_its_end(recording, during_replay=None):
@@ -72,14 +39,19 @@ def replay_to_its_end(recording, during_replay=None):
     Returns the replay's answers on standard output and the labels it ends on.
     """
     with XDisplay(window_manager=True) as display, GameWindow(
-            e2e_case.binary(), display, args=["--replay", recording], caption=REPLAY_CAPTION) as game:
-        deadline = time.monotonic() + REPLAY_TIMEOUT_S
-        while game.window_name(game.window_id) != REPLAY_ENDED:
-            if time.monotonic() > deadline:
-                raise AssertionError("the replay did not end:\n" + game.output())
+            e2e_case.binary(), display, args=["--replay", recording],
+            caption=REPLAY_CAPTION) as game:
+        def ended():
+            if game.window_name(game.window_id) == REPLAY_ENDED:
+                return True
             if during_replay is not None:
                 during_replay(game)
-            time.sleep(0.1)
+            return None
+
+        try:
+            poll(ended, REPLAY_TIMEOUT_S, interval=0.1, what="the replay to end")
+        except AssertionError as late:
+            raise AssertionError(f"{late}:\n{game.output()}") from None
         end = game.settled_shot()
         game.press("alt+F4")
         status = game.exit_status(timeout=15)
@@ -98,8 +70,8 @@ class RecordedGameTest(unittest.TestCase):
         cls.recording = os.path.join(folder, "game.sim")
         with XDisplay(window_manager=True) as display, GameWindow(
                 e2e_case.binary(), display, args=["--record", cls.recording]) as game:
-            hold(game, "Right", 0.5)
-            hold(game, "Left", 0.3)
+            game.hold_key("Right", 0.5)
+            game.hold_key("Left", 0.3)
             game.press("Return")
             time.sleep(1.0)
             game.press("F5")
@@ -109,13 +81,9 @@ class RecordedGameTest(unittest.TestCase):
             time.sleep(0.3)
             game.press("t")
             time.sleep(0.3)
-            hold(game, "Left", 2.0)
-            prompt = serve_until_the_prompt(game)
-            game.focus(prompt)
-            game.type_text(TYPED_NAME)
-            game.press("Return")
-            game.wait_until_closed(PROMPT_TITLE)
-            game.focus()
+            game.hold_key("Left", 2.0)
+            played = play_until_the_prompt(game, longest_rally=LONGEST_RALLY_S)
+            answer_the_prompt(game, played.prompt, TYPED_NAME)
             cls.recorded_labels = labels(game.settled_shot())
             game.press("alt+F4")
             cls.exit_status = game.exit_status(timeout=15)
@@ -137,7 +105,7 @@ class RecordedGameTest(unittest.TestCase):
             self.assertTrue(any(line.startswith(start) for line in self.lines), start)
 
     def test_zidolom_sim_ends_in_the_state_the_window_had(self):
-        answers, status, errors = simulate(self.recording)
+        answers, status, errors = simulate_file(self.recording)
         self.assertEqual(status, 0, errors)
         self.assertEqual(answers[-1], self.lines[-1][2:])
         self.assertRegex(answers[-1], r'"intBalls":0,')
@@ -165,7 +133,7 @@ class KilledGameTest(unittest.TestCase):
         recording = os.path.join(folder, "killed.sim")
         with XDisplay(window_manager=True) as display, GameWindow(
                 e2e_case.binary(), display, args=["--record", recording]) as game:
-            hold(game, "Right", 0.3)
+            game.hold_key("Right", 0.3)
             game.press("Return")
             time.sleep(0.8)
             game.key_down("Left")
@@ -178,14 +146,14 @@ class KilledGameTest(unittest.TestCase):
         for cut in range(len(lines) + 1):
             with open(recording + ".cut", "w", encoding="utf-8") as part:
                 part.write("".join(line + "\n" for line in lines[:cut]))
-            _, status, errors = simulate(recording + ".cut")
+            _, status, errors = simulate_file(recording + ".cut")
             self.assertEqual(status, 0, f"cut after line {cut}: {errors}")
 
         # The replay of the killed game, asked for its state at the end, agrees with zidolom-sim.
         with open(recording, "a", encoding="utf-8") as script:
             script.write("state\n")
         answers, _ = replay_to_its_end(recording)
-        self.assertEqual(answers, simulate(recording)[0])
+        self.assertEqual(answers, simulate_file(recording)[0])
 
 
 if __name__ == "__main__":

@@ -4,11 +4,11 @@ game with status 0, and a second run of the program lists the same record."""
 import tempfile
 import time
 
-import e2e_case
-from game_menu import choose
-from game_window import poll
-from screen_text import read_lines
-from whole_game import answer_the_prompt, park_paddle_left, play_until_the_prompt
+from zidolom_testing import e2e_case
+from zidolom_testing.game_menu import choose
+from zidolom_testing.name_prompt import answer_the_prompt, park_paddle_left, play_until_the_prompt
+from zidolom_testing.polling import poll
+from zidolom_testing.screen_text import read_lines
 
 TYPED_NAME = "  Ivo Robot  "
 GROUP = "VORLO%20Zidolom"
@@ -49,7 +49,7 @@ class RecordsListingTest(e2e_case.GameTestCase):
 
     def test_a_record_is_listed_now_and_after_the_next_start(self):
         park_paddle_left(self, self.game)
-        played = play_until_the_prompt(self, self.game)
+        played = play_until_the_prompt(self.game)
         answer_the_prompt(self.game, played.prompt, TYPED_NAME)
         score = self.game.settings()[(GROUP, "1")]
         self.assertListsTheRecord(self.listing("first-run-listing"), score)

@@ -4,9 +4,9 @@ saved before are still there, unchanged."""
 
 import tempfile
 
-import e2e_case
-from records_file import lay_records, read_bytes
-from show_path import SCREEN_HEIGHT, ShowTestCase
+from zidolom_testing import e2e_case
+from zidolom_testing.records_file import lay_records, read_bytes
+from zidolom_testing.show_path import SCREEN_HEIGHT, ShowTestCase
 
 AGAIN = ("xdotool key --delay 60 alt+i z z Return; "
          "wmctrl -c 'VORLO Zidolom 1.1'; "

@@ -1,10 +1,10 @@
 """Enter serves the ball from just above the paddle, and it flies up towards the wall."""
 
-import e2e_case
-from frame import (BALL_SIZE, FIRST_WALL_BOTTOM, PADDLE_TOP, PADDLE_WIDTH, START_PADDLE_LEFT,
-                   ball_position, cyan_pixels)
-from game_window import poll
-from paddle_moves import hold
+from zidolom_testing import e2e_case
+from zidolom_testing.frame import (BALL_SIZE, FIRST_WALL_BOTTOM, PADDLE_TOP, PADDLE_WIDTH,
+                                   START_PADDLE_LEFT, ball_position, cyan_pixels)
+from zidolom_testing.paddle_moves import hold
+from zidolom_testing.polling import poll
 
 # After a paddle step the picture stands 2 px left of the paddle's own place.
 PICTURE_LAG = 2

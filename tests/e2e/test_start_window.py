@@ -2,12 +2,13 @@
 
 import os
 
-import e2e_case
-from frame import (BLACK, CLIENT_WIDTH, COLUMNS, FIELD_BOX_HEIGHT, FIELD_BOX_LEFT, FIELD_BOX_TOP,
-                   FIELD_BOX_WIDTH, FIELD_HEIGHT, FIELD_WIDTH, FIRST_WALL_BOTTOM,
-                   FIRST_WALL_ROWS, PADDLE_TOP, PADDLE_WIDTH, START_PADDLE_LEFT, WALL_TOP,
-                   brick_cell, cyan_pixels, paddle_left)
-from game_window import CAPTION
+from zidolom_testing import e2e_case
+from zidolom_testing.frame import (BLACK, CLIENT_WIDTH, COLUMNS, FIELD_BOX_HEIGHT, FIELD_BOX_LEFT,
+                                   FIELD_BOX_TOP, FIELD_BOX_WIDTH, FIELD_HEIGHT, FIELD_WIDTH,
+                                   FIRST_WALL_BOTTOM, FIRST_WALL_ROWS, PADDLE_TOP, PADDLE_WIDTH,
+                                   START_PADDLE_LEFT, WALL_TOP, brick_cell, cyan_pixels,
+                                   paddle_left)
+from zidolom_testing.game_window import CAPTION
 
 
 class StartWindowTest(e2e_case.SharedGameTestCase):

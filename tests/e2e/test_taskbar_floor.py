@@ -1,9 +1,9 @@
 """Where the closing show lands: on a taskbar along the bottom of the screen when there is
 one (tint2's panel here), on the screen's bottom edge when there is none."""
 
-import e2e_case
-from game_window import poll
-from show_path import SCREEN_HEIGHT, ShowTestCase
+from zidolom_testing import e2e_case
+from zidolom_testing.polling import poll
+from zidolom_testing.show_path import SCREEN_HEIGHT, ShowTestCase
 
 PANEL_TIMEOUT_S = 20
 

@@ -8,14 +8,12 @@ import sys
 import tempfile
 import unittest
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-
-from install_layout import LayoutChecks, expected_files  # noqa: E402
-from frame import BLACK, COLUMNS, FIRST_WALL_ROWS, brick_cell  # noqa: E402
-from game_menu import choose  # noqa: E402
-from game_window import CAPTION, GameWindow  # noqa: E402
-import e2e_case  # noqa: E402
-from x_display import XDisplay  # noqa: E402
+from zidolom_testing import e2e_case
+from zidolom_testing.frame import BLACK, COLUMNS, FIRST_WALL_ROWS, brick_cell
+from zidolom_testing.game_menu import choose
+from zidolom_testing.game_window import CAPTION, GameWindow
+from zidolom_testing.install_layout import LayoutChecks, expected_files
+from zidolom_testing.x_display import XDisplay
 
 BUILD, APP_ID = None, None
 # What the game links (from dpkg-shlibdeps) and so must be installed with it.

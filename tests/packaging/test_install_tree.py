@@ -6,7 +6,7 @@ import sys
 import tempfile
 import unittest
 
-from install_layout import LayoutChecks
+from zidolom_testing.install_layout import LayoutChecks
 
 BUILD, APP_ID = None, None
 

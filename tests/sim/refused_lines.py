@@ -5,8 +5,9 @@ Each case is a script, the exit status it must end with and a text that
 standard error must hold; a refused line's message quotes at most 80
 characters of it, so every message stays short.
 """
-import subprocess
 import sys
+
+from zidolom_testing.simulator import simulate
 
 HUGE = 10_000_000
 
@@ -34,11 +35,10 @@ CASES = [
 def main(sim):
     failures = 0
     for name, script, status, message in CASES:
-        run = subprocess.run([sim], input=script.encode("utf-8"), capture_output=True, timeout=120)
-        errors = run.stderr.decode("utf-8")
+        _, exit_status, errors = simulate(sim, script.encode("utf-8"))
         problems = []
-        if run.returncode != status:
-            problems.append(f"exit status {run.returncode}, expected {status}")
+        if exit_status != status:
+            problems.append(f"exit status {exit_status}, expected {status}")
         if errors != message:
             problems.append(f"standard error {errors[:300]!r}, expected {message!r}")
         for problem in problems:

@@ -7,8 +7,9 @@ must equal the answer line. '#exit N' names the exit status (default 0) and
 '#stderr TEXT' a text that standard error must contain.
 """
 import json
-import subprocess
 import sys
+
+from zidolom_testing.simulator import simulate
 
 
 def subset_mismatch(expected, actual, path="$"):
@@ -39,12 +40,10 @@ def main(sim, script_path):
             exit_status = int(stripped[len("#exit "):])
         elif stripped.startswith("#stderr "):
             stderr_texts.append(stripped[len("#stderr "):])
-    run = subprocess.run([sim], input=script.encode("utf-8"), capture_output=True, timeout=120)
-    answers = run.stdout.decode("utf-8").splitlines()
-    errors = run.stderr.decode("utf-8")
+    answers, status, errors = simulate(sim, script.encode("utf-8"))
     problems = []
-    if run.returncode != exit_status:
-        problems.append(f"exit status {run.returncode}, expected {exit_status}: {errors}")
+    if status != exit_status:
+        problems.append(f"exit status {status}, expected {exit_status}: {errors}")
     for text in stderr_texts:
         if text not in errors:
             problems.append(f"standard error lacks {text!r}: {errors!r}")

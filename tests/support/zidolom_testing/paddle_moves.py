@@ -2,8 +2,8 @@
 
 import time
 
-from frame import paddle_left
-from game_window import poll
+from .frame import paddle_left
+from .polling import poll
 
 # The paddle clock on "Normalno" ticks every 10 ms and each tick steps 4 px.
 PADDLE_PERIOD_S = 0.010

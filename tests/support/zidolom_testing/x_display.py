@@ -5,7 +5,8 @@ import ctypes.util
 import os
 import subprocess
 import tempfile
-import time
+
+from .polling import wait_for_service
 
 # The server must not reset when its last client leaves: the probes that wait
 # for openbox come and go, and a client that connects during a reset is refused.
@@ -78,17 +79,19 @@ class XDisplay:
         with tempfile.TemporaryFile() as log:
             self._window_manager = subprocess.Popen(
                 ["openbox", "--sm-disable"], env=env, stdout=log, stderr=subprocess.STDOUT)
-            deadline = time.monotonic() + WINDOW_MANAGER_STARTS_S
-            # openbox names its supporting window once it manages the screen.
-            while b"_NET_SUPPORTING_WM_CHECK(WINDOW)" not in self.run(
-                    "xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False):
-                if self._window_manager.poll() is not None or time.monotonic() > deadline:
-                    log.seek(0)
-                    said = log.read().decode(errors="replace")
-                    self.__exit__(None, None, None)
-                    raise RuntimeError(f"openbox did not start (status "
-                                       f"{self._window_manager.poll()}): {said}")
-                time.sleep(0.05)
+            try:
+                wait_for_service(self._window_manager, self._window_manager_runs,
+                                 WINDOW_MANAGER_STARTS_S, "openbox")
+            except RuntimeError as failed:
+                log.seek(0)
+                said = log.read().decode(errors="replace")
+                self.__exit__(None, None, None)
+                raise RuntimeError(f"{failed}: {said}") from None
+
+    def _window_manager_runs(self):
+        # openbox names its supporting window once it manages the screen.
+        return b"_NET_SUPPORTING_WM_CHECK(WINDOW)" in self.run(
+            "xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False)
 
     def run(self, *args, check=True):
         """Runs an X client (xdotool, import) on this display; returns its stdout."""

@@ -4,11 +4,11 @@ game ends by itself, and what a show's path must look like."""
 import time
 import unittest
 
-import e2e_case
-from game_menu import choose
-from game_window import GameWindow
-from window_track import WindowTrack
-from x_display import XDisplay
+from . import e2e_case
+from .game_menu import choose
+from .game_window import GameWindow
+from .window_track import WindowTrack
+from .x_display import XDisplay
 
 SCREEN_HEIGHT = 768
 END_WITHIN_S = 20

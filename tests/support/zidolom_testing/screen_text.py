@@ -7,7 +7,8 @@ the game's small default font and its letters č, š, ž come out whole.
 import re
 import subprocess
 
-from frame import parse_ppm
+from .frame import Frame, parse_ppm
+from .labels import BALLS_LABEL_LEFT, LABEL_ROWS, LABEL_WIDTH, SCORE_LABEL_LEFT
 
 # Blank room around the text: tesseract misreads glyphs that touch the edge.
 MARGIN = 12
@@ -40,8 +41,6 @@ def read_lines(ppm, region=None, light_on_dark=False):
 
 def label_texts(game):
     """The score and balls-left labels as read off the game window."""
-    from frame import Frame
-    from labels import BALLS_LABEL_LEFT, LABEL_ROWS, LABEL_WIDTH, SCORE_LABEL_LEFT
     ppm = game.window_ppm(game.window_id)
     top = Frame(ppm).client_top
     return tuple(" ".join(read_lines(ppm, (left, top, LABEL_WIDTH, LABEL_ROWS)))

@@ -2,7 +2,7 @@
 
 import os
 
-from game_window import SETTINGS_FILE
+from .game_window import SETTINGS_FILE
 
 # A record on "Normalno" far beyond what an unattended game scores.
 HIGH_RECORD = "[VORLO%20Zidolom]\n1=99999\nIgra%U010D1=Ana\n"

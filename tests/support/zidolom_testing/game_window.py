@@ -5,39 +5,27 @@ import subprocess
 import tempfile
 import time
 
-from frame import Frame
+from .frame import Frame
+from .game_process import quiet_environment
+from .polling import poll
 
 CAPTION = "VORLO Zidolom 1.1"
 SETTINGS_FILE = "MALVINOR VORLO Zidolom.conf"
-
-
-def poll(probe, timeout, interval=0.05, what="the condition"):
-    """Calls probe until it returns something other than None; fails after timeout seconds."""
-    deadline = time.monotonic() + timeout
-    while True:
-        result = probe()
-        if result is not None:
-            return result
-        if time.monotonic() > deadline:
-            raise AssertionError(f"timed out after {timeout} s waiting for {what}")
-        time.sleep(interval)
 
 
 class GameWindow:
     """Runs zidolom until the test ends.
 
     Every run gets its own empty runtime dir, and its own empty config dir
-    unless config_dir names one to share between runs. extra_env is added to
-    the game's environment, args go on its command line, and the window is the
-    one whose caption matches caption, a regular expression.
+    unless config_dir names one to share between runs. args go on its command
+    line, and the window is the one whose caption matches caption, a regular
+    expression.
     """
 
-    def __init__(self, binary, display, config_dir=None, extra_env=None, args=(),
-                 caption=f"^{CAPTION}$"):
+    def __init__(self, binary, display, config_dir=None, args=(), caption=f"^{CAPTION}$"):
         self._binary = binary
         self._display = display
         self._config_dir = config_dir
-        self._extra_env = extra_env or {}
         self._args = list(args)
         self._caption = caption
         self._home = None
@@ -49,17 +37,10 @@ class GameWindow:
 
     def __enter__(self):
         self._home = tempfile.TemporaryDirectory(prefix="zidolom-e2e-")
-        config = self._config_dir or os.path.join(self._home.name, "config")
-        runtime = os.path.join(self._home.name, "runtime")
-        os.makedirs(config, exist_ok=True)
-        os.mkdir(runtime, 0o700)
         # No sound server answers: the game has to play silently, not fail.
-        no_sound_server = "unix:" + os.path.join(runtime, "no-pulse-server")
-        env = dict(os.environ, DISPLAY=self._display.name, XDG_CONFIG_HOME=config,
-                   XDG_RUNTIME_DIR=runtime, QT_QPA_PLATFORM="xcb", PULSE_SERVER=no_sound_server,
-                   **self._extra_env)
-        env.pop("WAYLAND_DISPLAY", None)
-        self.settings_path = os.path.join(config, SETTINGS_FILE)
+        env = quiet_environment(self._home.name, "xcb", self._config_dir,
+                                DISPLAY=self._display.name)
+        self.settings_path = os.path.join(env["XDG_CONFIG_HOME"], SETTINGS_FILE)
         self._log = open(os.path.join(self._home.name, "game.log"), "w+b")
         self._answers = open(os.path.join(self._home.name, "answers.txt"), "w+b")
         self._process = subprocess.Popen([self._binary, *self._args], env=env,
@@ -142,6 +123,12 @@ class GameWindow:
 
     def key_up(self, key):
         self._display.run("xdotool", "keyup", key)
+
+    def hold_key(self, key, seconds):
+        """Holds a key down for about `seconds`, without looking at the window meanwhile."""
+        self.key_down(key)
+        time.sleep(seconds)
+        self.key_up(key)
 
     def press(self, key):
         self._display.run("xdotool", "key", key)

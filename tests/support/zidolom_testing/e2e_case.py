@@ -12,11 +12,11 @@ import sys
 import tempfile
 import unittest
 
-from frame import START_PADDLE_LEFT, first_wall, paddle_left
-from game_window import GameWindow
-from labels import BALLS_LABEL_LEFT, SCORE_LABEL_LEFT, label_picture
-from screen_text import label_texts
-from x_display import XDisplay
+from .frame import START_PADDLE_LEFT, first_wall, paddle_left
+from .game_window import GameWindow
+from .labels import BALLS_LABEL_LEFT, SCORE_LABEL_LEFT, label_picture
+from .screen_text import label_texts
+from .x_display import XDisplay
 
 _binary = None
 _shots = None
