@@ -18,6 +18,8 @@ packages=(
     # The game under a Wayland compositor, headless.
     weston qt6-wayland
     pulseaudio pulseaudio-utils sox libpulse0
+    # GNU time, for the benchmarks' peak-memory figures.
+    time
 )
 
 missing=()

@@ -192,6 +192,48 @@ TEST_F(ReplayedSession, ItsRecordListingShowsTheScriptsTableInTheWindow) {
     EXPECT_NE(window_.messages.shown()[0].text.find("Normalno\t\t250\t\tAna"), std::string::npos);
 }
 
+// The viewer's sound switch silences the replay on the window's speakers; the
+// replayed game keeps its own sound flag and reports every cue it played.
+TEST_F(ReplayedSession, TheViewersSoundSwitchSilencesTheReplayOnly) {
+    const std::string script = "load\nrand 0.5 0.5\nkey down 13\ntick ball 300\nstate\n";
+    std::istringstream in(script);
+    PlayMode mode;
+    mode.replay = readScript(in);
+    mode.answers = &answers_;
+    GameSession session(window_.stage(), window_.player(), std::move(mode));
+    session.load(solidPictures());
+    EXPECT_TRUE(session.soundChecked());
+    session.menu({script::Menu::Sound});
+    EXPECT_FALSE(session.soundChecked());
+    while (!session.replayEnded()) tickIfRunning(session, GameClock::Ball);
+    EXPECT_TRUE(window_.cues.played.empty());
+    const std::vector<std::string> simulated = simulate(script);
+    EXPECT_EQ(answers_.str(), simulated.at(0) + "\n");
+    EXPECT_NE(simulated.at(0).find("\"cues\":[\""), std::string::npos);
+    EXPECT_NE(simulated.at(0).find("\"mnuSound\":true"), std::string::npos);
+    session.menu({script::Menu::Sound});
+    EXPECT_TRUE(session.soundChecked());
+}
+
+// A menu or box that takes the keys lets go of the held direction through
+// the session, so the recording holds the release; nothing held, nothing sent.
+TEST(RecordedSession, LetsGoOfTheHeldDirectionOnly) {
+    FakeWindow window;
+    auto sink = std::make_unique<LinesKept>();
+    LinesKept& lines = *sink;
+    PlayMode mode;
+    mode.recording = std::move(sink);
+    GameSession session(window.stage(), window.player(), std::move(mode));
+    session.load(solidPictures());
+    session.key({true, 37});
+    session.tick(GameClock::Paddle);
+    session.releaseHeldKeys();
+    session.releaseHeldKeys();
+    EXPECT_EQ(session.game().state().intPaddleDir, 0);
+    EXPECT_EQ(countLines(lines.text(), "key up 37"), 1);
+    EXPECT_EQ(countLines(lines.text(), "key up"), 1);
+}
+
 TEST(LiveSession, HandsEverythingStraightToTheGame) {
     FakeWindow window;
     GameSession session(window.stage(), window.player(), PlayMode{});
