@@ -20,7 +20,7 @@ from x_display import XDisplay  # noqa: E402
 BUILD, APP_ID = None, None
 # What the game links (from dpkg-shlibdeps) and so must be installed with it.
 LINKED_PACKAGES = ("libc6", "libstdc++6", "libqt6core6", "libqt6gui6", "libqt6widgets6",
-                   "libqt6multimedia6")
+                   "libopenal1", "libsndfile1")
 
 
 def dependency_names(depends):
@@ -59,6 +59,8 @@ class DebPackageTest(LayoutChecks, unittest.TestCase):
         depends = dependency_names(self.field("Depends"))
         for package in LINKED_PACKAGES:
             self.assertIn(package, depends)
+        # The cue files are read by libsndfile: nothing pulls in Qt's multimedia stack.
+        self.assertEqual([name for name in depends if "multimedia" in name], [])
 
     def test_file_list(self):
         listing = subprocess.run(["dpkg-deb", "-c", self.package], capture_output=True,

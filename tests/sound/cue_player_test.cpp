@@ -1,7 +1,5 @@
-#include <QAudioDevice>
 #include <QDir>
 #include <QFile>
-#include <QMediaDevices>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -11,6 +9,7 @@
 #include <vector>
 
 #include "captured_audio.h"
+#include "platform/openal_output.h"
 #include "platform/qt_cue_player.h"
 #include "test_tones.h"
 
@@ -253,7 +252,7 @@ void CuePlayerTest::pausesBetweenCues() {
 }
 
 void CuePlayerTest::silentWithoutSoundServer() {
-    if (!QMediaDevices::defaultAudioOutput().isNull()) {
+    if (zidolom::OpenAlOutput().isOpen()) {
         QSKIP("an audio output is present; this case is about machines without one");
     }
     std::vector<std::string> paths = gameCuePaths();
