@@ -92,6 +92,11 @@ class GameWindow:
         self._answers.seek(0)
         return (self._answers.read() + self._log.read()).decode(errors="replace")
 
+    def errors(self):
+        """What the game wrote on standard error so far."""
+        self._log.seek(0)
+        return self._log.read().decode(errors="replace")
+
     def answers(self):
         """The lines the game printed on standard output so far."""
         self._answers.seek(0)
