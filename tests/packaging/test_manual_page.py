@@ -10,10 +10,10 @@ import unittest
 BINARY, PAGE = None, None
 
 
-def option_entries(spec):
+def option_entries(option_line):
     """{option: value name or None} of one option line, e.g. "-h, --help" or "--record file"."""
     entries, last = {}, None
-    for token in re.split(r"[\s,]+", spec.strip()):
+    for token in re.split(r"[\s,]+", option_line.strip()):
         if token.startswith("-"):
             entries[token] = None
             last = token
