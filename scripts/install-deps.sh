@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     build-essential cmake pkg-config python3
-    qt6-base-dev qt6-multimedia-dev libgl-dev libopenal-dev
+    qt6-base-dev libgl-dev libopenal-dev libsndfile1-dev libasound2-dev
     libgtest-dev libgmock-dev libbenchmark-dev clang-format nlohmann-json3-dev
     # The script fuzzer: clang with its libFuzzer and sanitizer runtimes.
     clang libclang-rt-14-dev
@@ -14,7 +14,7 @@ packages=(
     xvfb xauth xdotool imagemagick x11-utils openbox tint2 wmctrl
     tesseract-ocr tesseract-ocr-hrv
     # Installing and packaging: the desktop's validators and what CPack's DEB needs.
-    desktop-file-utils appstream dpkg-dev file
+    desktop-file-utils appstream dpkg-dev file lintian
     # The game under a Wayland compositor, headless.
     weston qt6-wayland
     pulseaudio pulseaudio-utils sox libpulse0

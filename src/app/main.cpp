@@ -4,6 +4,7 @@
 #include "command_line.h"
 #include "platform/desktop_ports.h"
 #include "platform/display_setup.h"
+#include "platform/quiet_sound_libraries.h"
 #include "ui/main_window.h"
 
 namespace {
@@ -20,6 +21,7 @@ void preferX11WhereAvailable() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    zidolom::quietSoundLibraries();
     std::variant<zidolom::PlayMode, int> mode = zidolom::readCommandLine(argc, argv);
     if (const int* status = std::get_if<int>(&mode)) return *status;
     preferX11WhereAvailable();

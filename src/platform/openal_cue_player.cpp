@@ -66,9 +66,8 @@ const OpenAlCuePlayer::LoadedCue& OpenAlCuePlayer::cueFor(const std::string& pat
     if (found != cues_.end()) return found->second;
     LoadedCue loaded;
     if (output_->isOpen()) {
-        const QByteArray samples = loadCueSamples(path);
-        loaded = {output_->add(samples),
-                  static_cast<int>(samples.size() / 2 * 1000 / kCueSampleRate)};
+        const CueSamples samples = loadCueSamples(path);
+        loaded = {output_->add(samples), samples.milliseconds()};
     }
     return cues_.emplace(path, loaded).first->second;
 }

@@ -32,12 +32,12 @@ OpenAlOutput::~OpenAlOutput() {
     if (device_ != nullptr) alcCloseDevice(device_);
 }
 
-OpenAlOutput::Cue OpenAlOutput::add(const QByteArray& samples) {
-    if (!isOpen() || samples.isEmpty() || !makeCurrent()) return kSilence;
+OpenAlOutput::Cue OpenAlOutput::add(const CueSamples& samples) {
+    if (!isOpen() || samples.empty() || !makeCurrent()) return kSilence;
     ALuint buffer = 0;
     alGenBuffers(1, &buffer);
-    alBufferData(buffer, AL_FORMAT_MONO16, samples.constData(),
-                 static_cast<ALsizei>(samples.size() & ~qsizetype(1)), kCueSampleRate);
+    alBufferData(buffer, AL_FORMAT_MONO16, samples.mono.data(),
+                 static_cast<ALsizei>(samples.mono.size() * sizeof(samples.mono[0])), samples.rate);
     if (alGetError() != AL_NO_ERROR) {
         alDeleteBuffers(1, &buffer);
         return kSilence;

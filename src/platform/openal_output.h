@@ -3,10 +3,11 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
-#include <QByteArray>
 #include <vector>
 
 namespace zidolom {
+
+struct CueSamples;
 
 // The cue sound output, through OpenAL: one voice that plays one cue at a
 // time from samples the output already holds, so starting a cue is a few
@@ -24,8 +25,8 @@ class OpenAlOutput {
 
     bool isOpen() const { return context_ != nullptr; }
 
-    // Takes a copy of 16-bit mono samples at the cue rate; kSilence for none.
-    Cue add(const QByteArray& samples);
+    // Takes a copy of the cue's samples, played at their own rate; kSilence for none.
+    Cue add(const CueSamples& samples);
     // Cuts off the cue still playing and starts this one from its beginning,
     // waking a paused output first.
     void play(Cue cue);

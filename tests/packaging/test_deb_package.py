@@ -1,7 +1,9 @@
-"""The Debian package: its control fields and dependencies, its file list, and the game
-unpacked from it (dpkg-deb -x) starting under Xvfb with its window and first wall."""
+"""The Debian package: its control fields and dependencies, what lintian says of it, its
+file list (the game under /usr/games and /usr/lib/games/zidolom), its changelog, and the
+game unpacked from it (dpkg-deb -x) starting under Xvfb with its window and first wall."""
 
 import glob
+import gzip
 import os
 import subprocess
 import sys
@@ -12,13 +14,13 @@ from zidolom_testing import e2e_case
 from zidolom_testing.frame import BLACK, COLUMNS, FIRST_WALL_ROWS, brick_cell
 from zidolom_testing.game_menu import choose
 from zidolom_testing.game_window import CAPTION, GameWindow
-from zidolom_testing.install_layout import LayoutChecks, expected_files
+from zidolom_testing.install_layout import DEBIAN_GAMES, DOC_DIR, LayoutChecks, expected_files
 from zidolom_testing.x_display import XDisplay
 
 BUILD, APP_ID = None, None
 # What the game links (from dpkg-shlibdeps) and so must be installed with it.
 LINKED_PACKAGES = ("libc6", "libstdc++6", "libqt6core6", "libqt6gui6", "libqt6widgets6",
-                   "libqt6multimedia6")
+                   "libopenal1", "libsndfile1")
 
 
 def dependency_names(depends):
@@ -57,23 +59,37 @@ class DebPackageTest(LayoutChecks, unittest.TestCase):
         depends = dependency_names(self.field("Depends"))
         for package in LINKED_PACKAGES:
             self.assertIn(package, depends)
+        # The cue files are read by libsndfile: nothing pulls in Qt's multimedia stack.
+        self.assertEqual([name for name in depends if "multimedia" in name], [])
 
     def test_file_list(self):
         listing = subprocess.run(["dpkg-deb", "-c", self.package], capture_output=True,
                                  text=True, check=True).stdout.splitlines()
-        # "-rwxr-xr-x root/root 1234 2026-12-13 12:00 ./usr/lib/zidolom/zidolom"
+        # "-rwxr-xr-x root/root 1234 2026-12-13 12:00 ./usr/lib/games/zidolom/zidolom"
         entries = {line.split(None, 5)[5].split(" -> ")[0] for line in listing}
         files = {entry[len("./usr/"):] for entry in entries if not entry.endswith("/")}
-        self.assertEqual(files, expected_files(APP_ID))
+        self.assertEqual(files, expected_files(APP_ID, DEBIAN_GAMES))
+
+    def test_lintian_finds_no_error_or_warning(self):
+        checked = subprocess.run(["lintian", "--no-tag-display-limit", self.package],
+                                 capture_output=True, text=True, check=False)
+        said = checked.stdout + checked.stderr
+        faults = [line for line in checked.stdout.splitlines() if line[:2] in ("E:", "W:")]
+        self.assertEqual(faults, [], said)
+        self.assertEqual(checked.returncode, 0, said)
 
     def test_unpacked_game_lays_out_validates_and_starts(self):
         root = os.path.join(self.work, "root")
         subprocess.run(["dpkg-deb", "-x", self.package, root], check=True)
-        self.assertLaidOut(os.path.join(root, "usr"), APP_ID)
+        usr = os.path.join(root, "usr")
+        self.assertLaidOut(usr, APP_ID, DEBIAN_GAMES)
         subprocess.run(["appstreamcli", "validate-tree", "--no-net", root], check=True)
+        # "zidolom (1.1) unstable; urgency=medium": the latest entry is this version's.
+        with gzip.open(os.path.join(usr, DOC_DIR, "changelog.gz"), "rt") as changelog:
+            self.assertEqual(changelog.readline().split()[1], f"({self.field('Version')})")
 
         with XDisplay(window_manager=True) as display, \
-                GameWindow(os.path.join(root, "usr", "bin", "zidolom"), display) as game:
+                GameWindow(os.path.join(usr, DEBIAN_GAMES.command_dir, "zidolom"), display) as game:
             self.assertEqual(game.window_name(game.window_id), CAPTION)
             frame = game.settled_shot()
             e2e_case.keep_shot(self, game, "unpacked-game")

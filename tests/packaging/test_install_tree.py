@@ -1,12 +1,13 @@
-"""`cmake --install` into a fresh prefix lays out the game, its sounds, the command on the
-path, the desktop entry, the metainfo and the icons, and nothing else."""
+"""`cmake --install` into a fresh prefix lays out the game and its sounds in lib/zidolom,
+the command on the path in bin/, the desktop entry, the metainfo, the icons, the manual
+page, the copyright and the changelog, and nothing else."""
 
 import subprocess
 import sys
 import tempfile
 import unittest
 
-from zidolom_testing.install_layout import LayoutChecks
+from zidolom_testing.install_layout import PLAIN, LayoutChecks
 
 BUILD, APP_ID = None, None
 
@@ -17,7 +18,7 @@ class InstallTreeTest(LayoutChecks, unittest.TestCase):
         with tempfile.TemporaryDirectory(prefix="zidolom-install-") as prefix:
             subprocess.run(["cmake", "--install", BUILD, "--prefix", prefix], check=True,
                            stdout=subprocess.DEVNULL)
-            self.assertLaidOut(prefix, APP_ID)
+            self.assertLaidOut(prefix, APP_ID, PLAIN)
 
 
 if __name__ == "__main__":

@@ -1,7 +1,5 @@
-#include <QAudioDevice>
 #include <QDir>
 #include <QFile>
-#include <QMediaDevices>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -12,6 +10,7 @@
 
 #include "captured_audio.h"
 #include "platform/openal_cue_player.h"
+#include "platform/openal_output.h"
 #include "test_tones.h"
 
 using zidolom::OpenAlCuePlayer;
@@ -253,7 +252,7 @@ void CuePlayerTest::pausesBetweenCues() {
 }
 
 void CuePlayerTest::silentWithoutSoundServer() {
-    if (!QMediaDevices::defaultAudioOutput().isNull()) {
+    if (zidolom::OpenAlOutput().isOpen()) {
         QSKIP("an audio output is present; this case is about machines without one");
     }
     std::vector<std::string> paths = gameCuePaths();

@@ -18,11 +18,13 @@ class GameWindow:
 
     Every run gets its own empty runtime dir, and its own empty config dir
     unless config_dir names one to share between runs. args go on its command
-    line, and the window is the one whose caption matches caption, a regular
-    expression.
+    line, extra_env goes into its environment, and the window is the one whose
+    caption matches caption, a regular expression.
     """
 
-    def __init__(self, binary, display, config_dir=None, args=(), caption=f"^{CAPTION}$"):
+    def __init__(self, binary, display, config_dir=None, args=(), caption=f"^{CAPTION}$",
+                 extra_env=None):
+        self._extra_env = extra_env or {}
         self._binary = binary
         self._display = display
         self._config_dir = config_dir
@@ -39,7 +41,7 @@ class GameWindow:
         self._home = tempfile.TemporaryDirectory(prefix="zidolom-e2e-")
         # No sound server answers: the game has to play silently, not fail.
         env = quiet_environment(self._home.name, "xcb", self._config_dir,
-                                DISPLAY=self._display.name)
+                                DISPLAY=self._display.name, **self._extra_env)
         self.settings_path = os.path.join(env["XDG_CONFIG_HOME"], SETTINGS_FILE)
         self._log = open(os.path.join(self._home.name, "game.log"), "w+b")
         self._answers = open(os.path.join(self._home.name, "answers.txt"), "w+b")
@@ -72,6 +74,11 @@ class GameWindow:
         self._log.seek(0)
         self._answers.seek(0)
         return (self._answers.read() + self._log.read()).decode(errors="replace")
+
+    def errors(self):
+        """What the game wrote on standard error so far."""
+        self._log.seek(0)
+        return self._log.read().decode(errors="replace")
 
     def answers(self):
         """The lines the game printed on standard output so far."""

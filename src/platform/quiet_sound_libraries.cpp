@@ -1,0 +1,30 @@
+#include "platform/quiet_sound_libraries.h"
+
+#include <QByteArray>
+#include <QtGlobal>
+
+#ifdef ZIDOLOM_HAVE_ALSA
+#include <alsa/asoundlib.h>
+#endif
+
+namespace zidolom {
+
+namespace {
+
+#ifdef ZIDOLOM_HAVE_ALSA
+// OpenAL Soft loads the same libasound, so this handler is the one it reports through.
+void dropAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+#endif
+
+}  // namespace
+
+void quietSoundLibraries() {
+    if (qEnvironmentVariableIsSet("ALSOFT_LOGLEVEL")) return;
+    // OpenAL Soft reads its log level when it is first called, not when it is loaded.
+    qputenv("ALSOFT_LOGLEVEL", QByteArray("0"));
+#ifdef ZIDOLOM_HAVE_ALSA
+    snd_lib_error_set_handler(dropAlsaMessage);
+#endif
+}
+
+}  // namespace zidolom
