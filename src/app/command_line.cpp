@@ -35,18 +35,28 @@ bool holdsSomething(const std::string& path) {
            std::filesystem::file_size(path, error) > 0;
 }
 
+// A file is checked whole before the window opens and then read again as it
+// plays; a script that comes through a pipe is checked as it plays.
 std::variant<PlayMode, int> replayMode(const std::string& path) {
     if (std::filesystem::is_directory(path)) return mistake(path + ": is a directory");
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return mistake(path + ": cannot be read: " + std::strerror(errno));
-    PlayMode mode;
-    try {
-        mode.replay = readReplay(in);
-    } catch (const ScriptError& error) {
-        return mistake(path + ": " + error.what());
+    auto in = std::make_unique<std::ifstream>(path, std::ios::binary);
+    if (!*in) return mistake(path + ": cannot be read: " + std::strerror(errno));
+    std::error_code error;
+    if (std::filesystem::is_regular_file(path, error)) {
+        try {
+            checkReplay(*in);
+        } catch (const ScriptError& bad) {
+            return mistake(path + ": " + bad.what());
+        }
+        if (in->bad()) return mistake(path + ": cannot be read: " + std::strerror(errno));
+        in->clear();
+        in->seekg(0);
     }
-    if (in.bad()) return mistake(path + ": cannot be read: " + std::strerror(errno));
+    PlayMode mode;
+    mode.replay = std::move(in);
+    mode.replayName = path;
     mode.answers = &std::cout;
+    mode.errors = &std::cerr;
     return mode;
 }
 

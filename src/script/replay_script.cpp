@@ -3,40 +3,37 @@
 #include <string>
 
 #include "script/script_error.h"
+#include "script/script_reader.h"
 
 namespace zidolom {
 
-namespace {
-
-void check(const script::Command& command, bool& loaded) {
+void ReplayCheck::check(const script::Command& command) {
     if (const char* word = script::notFromAGame(command)) {
         throw ScriptError(std::string("'") + word +
                           "' cannot come from a game, so it cannot be replayed");
     }
     if (const auto* load = std::get_if<script::Load>(&command)) {
-        if (loaded) throw ScriptError("'load' runs once");
-        if (*load != script::Load{})
+        if (loaded_) throw ScriptError("'load' runs once");
+        if (*load != script::Load{}) {
             throw ScriptError(
                 "the game replays only with its own pictures: 'load' takes no options here");
-        loaded = true;
-    } else if (script::needsGame(command) && !loaded) {
+        }
+        loaded_ = true;
+    } else if (script::needsGame(command) && !loaded_) {
         throw ScriptError("'load' must come first");
     }
 }
 
-}  // namespace
-
-std::vector<ScriptLine> readReplay(std::istream& in) {
-    std::vector<ScriptLine> lines = readScript(in);
-    bool loaded = false;
-    for (const ScriptLine& line : lines) {
+void checkReplay(std::istream& in) {
+    ScriptReader reader(in);
+    ReplayCheck replay;
+    for (std::string text; reader.next(text);) {
         try {
-            check(line.command, loaded);
+            replay.check(script::parse(text));
         } catch (const ScriptError& error) {
-            throw ScriptError("line " + std::to_string(line.number) + ": " + error.what());
+            throw ScriptError("line " + std::to_string(reader.lineNumber()) + ": " + error.what());
         }
     }
-    return lines;
 }
 
 }  // namespace zidolom

@@ -117,6 +117,20 @@ Store parseStore(const std::string& line) {
     return {rest.substr(0, space), space == std::string::npos ? "" : rest.substr(space + 1)};
 }
 
+// The most saves a refusal may let through first: a game saves at most a few
+// times in one event.
+constexpr long long kMostPassing = 1000;
+
+RefuseSave parseRefuseSave(const std::string& line) {
+    const std::string rest = restAfterCommand(line);
+    const size_t space = rest.find(' ');
+    if (rest.empty() || space == 0) {
+        throw ScriptError("'refuse-save' takes a count of saves and the store's location");
+    }
+    return {static_cast<int>(parseNumber(rest.substr(0, space), 0, kMostPassing)),
+            space == std::string::npos ? "" : rest.substr(space + 1)};
+}
+
 Close parseClose(const Words& words) {
     expectWords(words, 3, 3);
     constexpr long long kReach = 1000000;
@@ -132,6 +146,7 @@ Command parse(const std::string& line) {
     const std::string& command = words[0];
     if (command == "load") return parseLoad(words);
     if (command == "store") return parseStore(line);
+    if (command == "refuse-save") return parseRefuseSave(line);
     if (command == "answer") return Answer{restAfterCommand(line)};
     if (command == "answer-cancel") {
         expectWords(words, 1, 1);
@@ -159,6 +174,7 @@ Command parse(const std::string& line) {
 
 bool needsGame(const Command& command) {
     return !std::holds_alternative<Load>(command) && !std::holds_alternative<Store>(command) &&
+           !std::holds_alternative<RefuseSave>(command) &&
            !std::holds_alternative<Answer>(command) &&
            !std::holds_alternative<AnswerCancel>(command) &&
            !std::holds_alternative<Settings>(command) && !std::holds_alternative<Close>(command);

@@ -88,6 +88,15 @@ struct Store {
     friend bool operator==(const Store&, const Store&) = default;
 };
 
+// The record store refuses one of the game's saves, as a store that cannot be
+// written does: `passing` saves go through first. From then on the store
+// names itself by `location` in what it tells the player.
+struct RefuseSave {
+    int passing = 0;
+    std::string location;
+    friend bool operator==(const RefuseSave&, const RefuseSave&) = default;
+};
+
 // What the next name prompt returns.
 struct Answer {
     std::string text;
@@ -110,7 +119,7 @@ struct Close {
 };
 
 using Command = std::variant<Load, Set, Element, Brick, Stamp, State, Rand, Key, Tick, Menu, Store,
-                             Answer, AnswerCancel, Settings, Close>;
+                             RefuseSave, Answer, AnswerCancel, Settings, Close>;
 
 // The most ticks one tick line may ask for.
 inline constexpr long long kMaxTicks = 100000000;
@@ -120,7 +129,7 @@ inline constexpr long long kMaxTicks = 100000000;
 Command parse(const std::string& line);
 
 // Whether the command needs a loaded game: everything but load, store,
-// answer, answer-cancel, settings and close.
+// refuse-save, answer, answer-cancel, settings and close.
 bool needsGame(const Command& command);
 
 // The command word of a line that no game produces (set, element, brick,

@@ -70,6 +70,10 @@ std::string line(const Store& store) {
     return "store " + store.key + " " + store.value;
 }
 
+std::string line(const RefuseSave& refusal) {
+    return "refuse-save " + std::to_string(refusal.passing) + " " + refusal.location;
+}
+
 std::string line(const Answer& answer) {
     return "answer " + answer.text;
 }

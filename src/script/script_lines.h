@@ -16,6 +16,7 @@ std::string line(const Key& key);
 std::string line(const Tick& tick);
 std::string line(const Menu& menu);
 std::string line(const Store& store);
+std::string line(const RefuseSave& refusal);
 std::string line(const Answer& answer);
 std::string line(const AnswerCancel& cancel);
 

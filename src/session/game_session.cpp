@@ -9,7 +9,7 @@ namespace zidolom {
 GameSession::GameSession(Stage stage, PlayerPorts player, PlayMode mode)
     : player_(player),
       mode_(std::move(mode)),
-      replaying_(mode_.replay.has_value()),
+      replaying_(mode_.replay != nullptr),
       recorder_(mode_.recording ? std::optional<Recorder>(std::in_place, *mode_.recording)
                                 : std::nullopt),
       recordedRandom_(recorder_
@@ -18,6 +18,12 @@ GameSession::GameSession(Stage stage, PlayerPorts player, PlayMode mode)
       recordedPrompt_(recorder_
                           ? std::optional<RecordedPrompt>(std::in_place, player.prompt, *recorder_)
                           : std::nullopt),
+      recordedStore_(recorder_
+                         ? std::optional<RecordedStore>(std::in_place, player.store, *recorder_)
+                         : std::nullopt),
+      recordedMessages_(
+          recorder_ ? std::optional<RecordedMessageBox>(std::in_place, player.messages, *recorder_)
+                    : std::nullopt),
       viewerCues_(stage.cues),
       runner_(gameStage(std::move(stage)), gamePlayer(),
               [this](const script::Load&) { return pictures_; },
@@ -25,12 +31,11 @@ GameSession::GameSession(Stage stage, PlayerPorts player, PlayMode mode)
       listing_(runner_.scriptedStore(), player.prompt, player.messages) {}
 
 // A replay plays its own script's draws, answers and records; a recorded
-// game's draws and answers are written as they are made.
+// game's draws, answers and refused saves are written as they are made.
 std::optional<PlayerPorts> GameSession::gamePlayer() {
     if (replaying_) return std::nullopt;
-    Random& random = recordedRandom_ ? *recordedRandom_ : player_.random;
-    NamePrompt& prompt = recordedPrompt_ ? *recordedPrompt_ : player_.prompt;
-    return PlayerPorts{random, prompt, player_.messages, player_.store};
+    if (!recorder_) return player_;
+    return PlayerPorts{*recordedRandom_, *recordedPrompt_, *recordedMessages_, *recordedStore_};
 }
 
 // A replay is heard through the viewer's own sound switch.
@@ -48,8 +53,7 @@ void GameSession::load(Pictures pictures) {
     pictures_ = std::move(pictures);
     if (recorder_) recorder_->start(mode_.heading, player_.store, HighScores::storeKeys());
     if (!mode_.replay) return runner_.run(script::Load{});
-    replay_.emplace(std::move(*mode_.replay));
-    mode_.replay.reset();
+    replay_.emplace(std::move(mode_.replay));
     replay_->begin(runner_);
     // A script without a load line still shows its game.
     if (!runner_.loaded()) runner_.run(script::Load{});
@@ -115,7 +119,14 @@ bool GameSession::soundChecked() const {
 void GameSession::tellIfReplayEnded() {
     if (toldEnded_ || !replay_->ended()) return;
     toldEnded_ = true;
+    if (!replay_->fault().empty()) tellFault(replay_->fault());
     if (replayEnded_) replayEnded_();
+}
+
+void GameSession::tellFault(const std::string& fault) {
+    if (mode_.errors == nullptr) return;
+    *mode_.errors << "zidolom: " << mode_.replayName << ": " << fault << "; the replay ends here"
+                  << std::endl;
 }
 
 }  // namespace zidolom

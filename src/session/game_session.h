@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "records/high_scores.h"
-#include "script/script_reader.h"
 #include "session/line_sink.h"
 #include "session/recorder.h"
 #include "session/replay.h"
@@ -23,10 +22,14 @@ struct PlayMode {
     std::unique_ptr<LineSink> recording;
     // The recording's heading comment.
     std::string heading;
-    // The script to replay, when the game is replayed.
-    std::optional<std::vector<ScriptLine>> replay;
+    // The script to replay, read as it plays, when the game is replayed.
+    std::unique_ptr<std::istream> replay;
+    // The replayed script's name, as a message about its lines names it.
+    std::string replayName;
     // Where a replay answers its state and settings lines.
     std::ostream* answers = nullptr;
+    // Where a bad line that ends a replay is told.
+    std::ostream* errors = nullptr;
 };
 
 // The game at the window's edge: everything the window hands the game goes
@@ -76,6 +79,7 @@ class GameSession {
     void play(const script::Command& command);
     void replayMenu(const script::Menu& menu);
     void tellIfReplayEnded();
+    void tellFault(const std::string& fault);
 
     PlayerPorts player_;
     PlayMode mode_;
@@ -83,6 +87,8 @@ class GameSession {
     std::optional<Recorder> recorder_;
     std::optional<RecordedRandom> recordedRandom_;
     std::optional<RecordedPrompt> recordedPrompt_;
+    std::optional<RecordedStore> recordedStore_;
+    std::optional<RecordedMessageBox> recordedMessages_;
     SwitchedCues viewerCues_;
     Pictures pictures_;
     ScriptRunner runner_;

@@ -1,5 +1,7 @@
 #include "session/memory_store.h"
 
+#include <utility>
+
 namespace zidolom {
 
 std::string MemoryStore::GetSetting(const std::string& application, const std::string& section,
@@ -13,6 +15,10 @@ bool MemoryStore::WriteSettings(const std::string& application, const std::strin
                                 const Changes& changes) {
     writes_.push_back(changes);
     if (refusing_) return false;
+    if (!refusals_.empty() && refusals_.front()-- == 0) {
+        refusals_.pop_front();
+        return false;
+    }
     Section& values = sections_[{application, section}];
     for (const auto& [key, value] : changes.saved) values[key] = value;
     for (const std::string& key : changes.removed) values.erase(key);
@@ -20,7 +26,17 @@ bool MemoryStore::WriteSettings(const std::string& application, const std::strin
 }
 
 std::string MemoryStore::Location(const std::string& application) {
-    return "memory:" + application;
+    return location_.empty() ? "memory:" + application : location_;
+}
+
+void MemoryStore::refuseSave(int passing, std::string location) {
+    refusals_.push_back(passing);
+    location_ = std::move(location);
+}
+
+void MemoryStore::preset(const std::string& application, const std::string& section,
+                         const std::string& key, const std::string& value) {
+    sections_[{application, section}][key] = value;
 }
 
 const MemoryStore::Section& MemoryStore::section(const std::string& application,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <map>
 #include <string>
 #include <utility>
@@ -10,7 +11,8 @@
 namespace zidolom {
 
 // A settings store held in memory: exact texts by application, section and key.
-// It can be told to refuse writes, like a store on a read-only disk.
+// It can be told to refuse writes, like a store on a read-only disk, or one
+// save of the game's, as a recording says the player's store refused it.
 class MemoryStore : public SettingsStore {
   public:
     using Section = std::map<std::string, std::string>;
@@ -23,6 +25,12 @@ class MemoryStore : public SettingsStore {
 
     // From now on every write is refused and changes nothing.
     void refuseWrites() { refusing_ = true; }
+    // After `passing` more writes, one write is refused; from now on the
+    // store names itself by location.
+    void refuseSave(int passing, std::string location);
+    // Sets a key as a script presets it: no save of the game's, never refused.
+    void preset(const std::string& application, const std::string& section, const std::string& key,
+                const std::string& value);
 
     // The keys and values of one section, ordered by key; empty when it has none.
     const Section& section(const std::string& application, const std::string& section) const;
@@ -33,6 +41,9 @@ class MemoryStore : public SettingsStore {
     std::map<std::pair<std::string, std::string>, Section> sections_;
     std::vector<Changes> writes_;
     bool refusing_ = false;
+    // Writes still to pass before each refusal to come.
+    std::deque<int> refusals_;
+    std::string location_;
 };
 
 }  // namespace zidolom

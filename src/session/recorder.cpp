@@ -46,6 +46,32 @@ void Recorder::answer(const std::string& typed) {
     takeIn(script::Answer{typed});
 }
 
+void Recorder::saved(bool done, const std::string& location) {
+    int& passed = open_.empty() ? loosePasses_ : open_.back().savesPassed;
+    if (done) {
+        ++passed;
+        return;
+    }
+    if (!script::fitsOnALine(location))
+        return giveUp("the record store's location holds a line break");
+    takeIn(script::RefuseSave{std::exchange(passed, 0), location});
+}
+
+void Recorder::boxOpens() {
+    for (OpenEvent& event : open_) writeOut(event);
+    flushTicks();
+}
+
+void Recorder::writeOut(OpenEvent& event) {
+    if (event.written) return;
+    for (const script::Command& command : event.before) put(command);
+    put(event.event);
+    for (const script::Command& command : event.after) put(command);
+    event.before.clear();
+    event.after.clear();
+    event.written = true;
+}
+
 void Recorder::finish(const std::string& stateJson) {
     while (!open_.empty()) close();
     put(script::State{});
@@ -66,29 +92,45 @@ void Recorder::close() {
     if (open_.empty()) return;
     const OpenEvent done = std::move(open_.back());
     open_.pop_back();
-    const auto pass = [this](const script::Command& command) {
-        open_.empty() ? put(command) : open_.back().after.push_back(command);
-    };
+    if (done.written) return;
     for (const script::Command& command : done.before) pass(command);
     pass(done.event);
     for (const script::Command& command : done.after) pass(command);
 }
 
-// Draws and answers go before the event they belong to.
+void Recorder::pass(const script::Command& command) {
+    if (open_.empty() || open_.back().written) return put(command);
+    hold(open_.back().after, command);
+}
+
+// Held ticks of one clock stay one run, however long the prompt is open.
+void Recorder::hold(std::vector<script::Command>& held, const script::Command& command) {
+    const auto* tick = std::get_if<script::Tick>(&command);
+    auto* last = held.empty() ? nullptr : std::get_if<script::Tick>(&held.back());
+    if (tick != nullptr && last != nullptr && last->clock == tick->clock &&
+        last->count + tick->count <= script::kMaxTicks) {
+        last->count += tick->count;
+        return;
+    }
+    held.push_back(command);
+}
+
+// Draws, answers and refusals go before the event they belong to.
 void Recorder::takeIn(const script::Command& command) {
-    if (open_.empty()) return put(command);
+    if (open_.empty() || open_.back().written) return put(command);
     open_.back().before.push_back(command);
 }
 
 void Recorder::put(const script::Command& command) {
     if (const auto* tick = std::get_if<script::Tick>(&command)) {
         flushDraws();
-        if (ticks_ && ticks_->clock == tick->clock && ticks_->count < script::kMaxTicks) {
+        if (ticks_ && ticks_->clock == tick->clock && ticks_->count + tick->count <= kWrittenRun) {
             ticks_->count += tick->count;
-            return;
+        } else {
+            flushTicks();
+            ticks_ = *tick;
         }
-        flushTicks();
-        ticks_ = *tick;
+        if (ticks_->count >= kWrittenRun) flushTicks();
         return;
     }
     flushTicks();
@@ -121,6 +163,13 @@ float RecordedRandom::Rnd() {
     const float value = inner_.Rnd();
     recorder_.draw(value);
     return value;
+}
+
+bool RecordedStore::WriteSettings(const std::string& application, const std::string& section,
+                                  const Changes& changes) {
+    const bool done = inner_.WriteSettings(application, section, changes);
+    recorder_.saved(done, done ? std::string() : inner_.Location(application));
+    return done;
 }
 
 std::string RecordedPrompt::InputBox(const std::string& prompt, const std::string& title,

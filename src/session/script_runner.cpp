@@ -59,8 +59,11 @@ void ScriptRunner::run(const script::Command& command) {
                    [this](const script::Answer& typed) { scripted_.prompt.answer(typed.text); },
                    [this](const script::AnswerCancel&) { scripted_.prompt.cancel(); },
                    [this](const script::Store& store) {
-                       scripted_.store.SaveSetting(HighScores::kApplication, HighScores::kSection,
-                                                   store.key, store.value);
+                       scripted_.store.preset(HighScores::kApplication, HighScores::kSection,
+                                              store.key, store.value);
+                   },
+                   [this](const script::RefuseSave& refusal) {
+                       scripted_.store.refuseSave(refusal.passing, refusal.location);
                    },
                    [this](const script::State&) { answer(state()); },
                    [this](const script::Settings&) {

@@ -25,7 +25,7 @@ void readWhole(const std::string& script) {
 
 void readForReplay(const std::string& script) {
     std::istringstream in(script);
-    readReplay(in);
+    checkReplay(in);
 }
 
 TEST(ScriptReader, HandsOutCommandLinesWithTheirNumbers) {

@@ -55,11 +55,12 @@ struct RecordedGame {
 
 // Plays a game at random with the record table stored beforehand and
 // recording on; the name prompt is answered while the paddle clock ticks on.
-RecordedGame recordAGame(unsigned seed, int steps) {
+RecordedGame recordAGame(unsigned seed, int steps, bool storeRefuses = false) {
     FakeWindow window;
     window.store.SaveSetting(HighScores::kApplication, HighScores::kSection, "0", "3");
     window.store.SaveSetting(HighScores::kApplication, HighScores::kSection, "Igrač0", " Ana ");
     for (const char* name : {"  Ivo Robot  ", "", "Marko\tM.", "#1"}) window.prompt.answer(name);
+    if (storeRefuses) window.store.refuseWrites();
     auto sink = std::make_unique<LinesKept>();
     LinesKept& lines = *sink;
     PlayMode mode;
@@ -117,14 +118,24 @@ TEST(RecordedSession, ZidolomSimReplaysItToTheSameState) {
     }
 }
 
+// A store that refuses every save: the recording says so, and zidolom-sim
+// shows the same boxes and prompts.
+TEST(RecordedSession, ZidolomSimReplaysTheStoresRefusals) {
+    const RecordedGame game = recordAGame(1, 40000, true);
+    EXPECT_GT(countLines(game.script, "refuse-save 0 memory:"), 0);
+    const std::vector<std::string> answers = simulate(game.script);
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0], game.finalState);
+    EXPECT_NE(game.finalState.find("Rekord nije moguće spremiti"), std::string::npos);
+}
+
 class ReplayedSession : public ::testing::Test {
   protected:
     // Replays the script, ticking the clocks in a pattern of its own and
     // pressing keys and game menus all the while; returns its answers.
     std::vector<std::string> replay(const std::string& script, unsigned seed) {
-        std::istringstream in(script);
         PlayMode mode;
-        mode.replay = readScript(in);
+        mode.replay = std::make_unique<std::istringstream>(script);
         mode.answers = &answers_;
         GameSession session(window_.stage(), window_.player(), std::move(mode));
         session.onReplayEnded([this] { ++endsTold_; });
@@ -179,10 +190,32 @@ TEST_F(ReplayedSession, ACutRecordingReplaysUpToItsEnd) {
     EXPECT_EQ(replay(script, 2), simulate(script));
 }
 
-TEST_F(ReplayedSession, ItsRecordListingShowsTheScriptsTableInTheWindow) {
-    std::istringstream in("store 1 250\nstore Igrač1 Ana\nload\nsettings\n");
+// A script that turns bad part-way (it came through a pipe, or the file changed)
+// plays up to the bad line, which ends the replay with one message.
+TEST_F(ReplayedSession, ABadLineLaterOnEndsTheReplayThere) {
+    std::ostringstream errors;
     PlayMode mode;
-    mode.replay = readScript(in);
+    mode.replay = std::make_unique<std::istringstream>(
+        "load\nkey down 39\ntick paddle 4\nstate\nset intBalls 9\nstate\n");
+    mode.replayName = "game.sim";
+    mode.answers = &answers_;
+    mode.errors = &errors;
+    GameSession session(window_.stage(), window_.player(), std::move(mode));
+    session.onReplayEnded([this] { ++endsTold_; });
+    session.load(solidPictures());
+    for (int i = 0; i < 10; ++i) session.tick(GameClock::Paddle);
+    EXPECT_TRUE(session.replayEnded());
+    EXPECT_EQ(endsTold_, 1);
+    EXPECT_EQ(answers_.str(), simulate("load\nkey down 39\ntick paddle 4\nstate\n").at(0) + "\n");
+    EXPECT_EQ(errors.str(),
+              "zidolom: game.sim: line 5: 'set' cannot come from a game, so it cannot be replayed; "
+              "the replay ends here\n");
+}
+
+TEST_F(ReplayedSession, ItsRecordListingShowsTheScriptsTableInTheWindow) {
+    PlayMode mode;
+    mode.replay =
+        std::make_unique<std::istringstream>("store 1 250\nstore Igrač1 Ana\nload\nsettings\n");
     mode.answers = &answers_;
     GameSession session(window_.stage(), window_.player(), std::move(mode));
     session.load(solidPictures());
@@ -196,9 +229,8 @@ TEST_F(ReplayedSession, ItsRecordListingShowsTheScriptsTableInTheWindow) {
 // replayed game keeps its own sound flag and reports every cue it played.
 TEST_F(ReplayedSession, TheViewersSoundSwitchSilencesTheReplayOnly) {
     const std::string script = "load\nrand 0.5 0.5\nkey down 13\ntick ball 300\nstate\n";
-    std::istringstream in(script);
     PlayMode mode;
-    mode.replay = readScript(in);
+    mode.replay = std::make_unique<std::istringstream>(script);
     mode.answers = &answers_;
     GameSession session(window_.stage(), window_.player(), std::move(mode));
     session.load(solidPictures());

@@ -6,6 +6,7 @@
 #include "session/recorder.h"
 #include "session/scripted_prompt.h"
 #include "support/lines_kept.h"
+#include "support/recorded_messages.h"
 
 namespace zidolom {
 namespace {
@@ -96,6 +97,52 @@ TEST_F(RecorderTest, EventsInsideAnEventFollowIt) {
     recorder_.finish("{}");
     EXPECT_EQ(sink_.lines, (Lines{"menu high-score", "tick paddle 1", "answer Ana", "tick ball 1",
                                   "tick paddle 2", "state", "# {}"}));
+}
+
+// A box that asks nothing holds nothing back: the event that opened it is
+// written at once, and ticks while it is open reach the file in runs of 100.
+TEST_F(RecorderTest, ABoxThatAsksNothingIsWrittenAsItHappens) {
+    RecordedMessages shown;
+    RecordedMessageBox box(shown, recorder_);
+    recorder_.record(script::Menu{script::Menu::HighScore}, [&] {
+        box.MsgBox("listing", "Rekord");
+        for (int i = 0; i < 250; ++i) tick(GameClock::Paddle);
+        EXPECT_EQ(sink_.lines, (Lines{"menu high-score", "tick paddle 100", "tick paddle 100"}));
+    });
+    recorder_.finish("{}");
+    EXPECT_EQ(sink_.lines, (Lines{"menu high-score", "tick paddle 100", "tick paddle 100",
+                                  "tick paddle 50", "state", "# {}"}));
+    EXPECT_EQ(shown.shown().size(), 1u);
+}
+
+// Ticks while the name prompt is open wait as one run: the answer goes first.
+TEST_F(RecorderTest, TicksDuringTheNamePromptWaitAsOneRun) {
+    ScriptedPrompt typing;
+    typing.answer("Ana");
+    RecordedPrompt prompt(typing, recorder_);
+    recorder_.record(script::Tick{GameClock::Ball, 1}, [&] {
+        for (int i = 0; i < 100000; ++i) tick(GameClock::Paddle);
+        prompt.InputBox("p", "t", "");
+    });
+    recorder_.finish("{}");
+    EXPECT_EQ(sink_.lines,
+              (Lines{"answer Ana", "tick ball 1", "tick paddle 100000", "state", "# {}"}));
+}
+
+// A refused save is written before its event, with the saves that went
+// through first and where the store lies.
+TEST_F(RecorderTest, ARefusedSaveIsWrittenBeforeItsEvent) {
+    MemoryStore disk;
+    disk.refuseSave(1, "");
+    RecordedStore store(disk, recorder_);
+    recorder_.record(script::Tick{GameClock::Ball, 1}, [&] {
+        EXPECT_TRUE(store.SaveSetting("a", "s", "1", "300"));
+        EXPECT_FALSE(store.SaveSetting("a", "s", "Igrač1", "Ana"));
+    });
+    recorder_.record(script::Tick{GameClock::Ball, 1},
+                     [&] { EXPECT_TRUE(store.SaveSetting("a", "s", "1", "400")); });
+    recorder_.finish("{}");
+    EXPECT_EQ(sink_.lines, (Lines{"refuse-save 1 memory:a", "tick ball 2", "state", "# {}"}));
 }
 
 TEST_F(RecorderTest, ClosingDuringAnEventWritesItFirst) {

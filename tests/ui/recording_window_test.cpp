@@ -78,9 +78,8 @@ class RecordingWindowTest : public QObject {
         const std::string script =
             "load\nkey down 39\ntick paddle 5\nkey up 39\nrand 0.7 0.2\nkey down 13\n"
             "tick ball 30\ntick paddle 2\nstate\n";
-        std::istringstream in(script);
         PlayMode mode;
-        mode.replay = zidolom::readScript(in);
+        mode.replay = std::make_unique<std::istringstream>(script);
         std::ostringstream answers;
         mode.answers = &answers;
         TestWindow window(std::move(mode));
