@@ -208,6 +208,26 @@ class HostileFilesTest(unittest.TestCase):
             game = HeadlessGame(self, self.folder, ["--replay", "/dev/stdin"], stdin=stdin)
         self.assertTrue(game.first_answer().startswith(b"{"), game.error_text())
 
+    def test_a_socket_is_no_replay(self):
+        path = self.path("socket")
+        listening = self.enterContext(socket.socket(socket.AF_UNIX, socket.SOCK_STREAM))
+        listening.bind(path)
+        self.assertEqual(self.refused("--replay", path),
+                         b"zidolom: " + path + b": is a socket, not a script file\n")
+
+    def test_a_replay_pipe_tells_it_waits_for_its_writer(self):
+        pipe = self.path("pipe")
+        os.mkfifo(pipe)
+        game = HeadlessGame(self, self.folder, ["--replay", pipe])
+        told = b"zidolom: waiting for a game to be written into the pipe " + pipe + b"\n"
+        game.wait_for(lambda _, errors: True if errors == told else None, "the wait told")
+        # The game waits as the pipe's reader, so this opens at once.
+        writer = os.open(pipe, os.O_WRONLY | os.O_NONBLOCK)
+        os.write(writer, STATE_SCRIPT)
+        os.close(writer)
+        self.assertTrue(game.first_answer().startswith(b"{"), game.error_text())
+        self.assertEqual(game.error_text(), told)
+
     def test_junk_in_a_replay_file_is_quoted_escaped(self):
         cases = [
             ("NULs", b"load\n\x00\x00\n", b"line 2: unknown command '\\x00\\x00'"),
