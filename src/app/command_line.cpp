@@ -28,11 +28,12 @@ int optionMistake(const std::string& what) {
     return kMistake;
 }
 
-// A file that holds something is written over only when the player says so.
-bool holdsSomething(const std::string& path) {
-    std::error_code error;
-    return std::filesystem::is_regular_file(path, error) &&
-           std::filesystem::file_size(path, error) > 0;
+// A file name from the command line as the operating system gave it: the
+// parser is handed each argument's bytes one per character (Latin-1), since
+// Qt's own decoding would turn bytes that are no UTF-8 into U+FFFD and so name
+// another file. Also gives the bytes of any argument or parser message back.
+std::string localPath(const QString& argument) {
+    return argument.toLatin1().toStdString();
 }
 
 // A file is checked whole before the window opens and then read again as it
@@ -61,11 +62,11 @@ std::variant<PlayMode, int> replayMode(const std::string& path) {
 }
 
 std::variant<PlayMode, int> recordMode(const std::string& path, bool overwrite) {
-    if (!overwrite && holdsSomething(path)) {
-        return mistake(path + " already holds something; add --overwrite to record over it");
-    }
+    // Opened and locked here, before any window: a second game on the file is told at once.
+    auto file = RecordingFile::open(path, overwrite, std::cerr);
+    if (const auto* refusal = std::get_if<std::string>(&file)) return mistake(*refusal);
     PlayMode mode;
-    mode.recording = std::make_unique<RecordingFile>(path, std::cerr);
+    mode.recording = std::move(std::get<std::unique_ptr<RecordingFile>>(file));
     mode.heading = "Zidolom " ZIDOLOM_VERSION
                    " game, recorded by zidolom --record. Replay it with zidolom-sim < FILE "
                    "or zidolom --replay FILE.";
@@ -75,6 +76,9 @@ std::variant<PlayMode, int> recordMode(const std::string& path, bool overwrite) 
 }  // namespace
 
 std::variant<PlayMode, int> readCommandLine(int argc, char* argv[]) {
+    // Each argument's bytes, one per character, so file names keep every byte (see localPath).
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLatin1(argv[i]);
     // Only for the program's name and version: the window's application comes later.
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("zidolom"));
@@ -98,9 +102,7 @@ std::variant<PlayMode, int> readCommandLine(int argc, char* argv[]) {
                                     QStringLiteral("file"));
     parser.addOptions({record, overwrite, replay});
 
-    if (!parser.parse(QCoreApplication::arguments())) {
-        return optionMistake(parser.errorText().toStdString());
-    }
+    if (!parser.parse(arguments)) return optionMistake(localPath(parser.errorText()));
     if (parser.isSet(help)) {
         std::cout << parser.helpText().toStdString() << std::flush;
         return 0;
@@ -111,7 +113,7 @@ std::variant<PlayMode, int> readCommandLine(int argc, char* argv[]) {
     }
     if (!parser.positionalArguments().isEmpty()) {
         return optionMistake("unexpected argument '" +
-                             parser.positionalArguments().first().toStdString() + "'");
+                             localPath(parser.positionalArguments().first()) + "'");
     }
     if (parser.isSet(record) && parser.isSet(replay)) {
         return optionMistake("--record and --replay cannot be used together");
@@ -119,9 +121,9 @@ std::variant<PlayMode, int> readCommandLine(int argc, char* argv[]) {
     if (parser.isSet(overwrite) && !parser.isSet(record)) {
         return optionMistake("--overwrite goes with --record");
     }
-    if (parser.isSet(replay)) return replayMode(parser.value(replay).toStdString());
+    if (parser.isSet(replay)) return replayMode(localPath(parser.value(replay)));
     if (parser.isSet(record)) {
-        return recordMode(parser.value(record).toStdString(), parser.isSet(overwrite));
+        return recordMode(localPath(parser.value(record)), parser.isSet(overwrite));
     }
     return PlayMode{};
 }

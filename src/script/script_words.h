@@ -14,7 +14,9 @@ std::vector<std::string> splitWords(const std::string& line);
 std::string restAfterCommand(const std::string& line);
 
 // A piece of a script line for a message, in single quotes: at most its first
-// 80 characters, then "…", so a huge line gives a short message.
+// 80 characters, then "…", so a huge line gives a short message. Control
+// characters, NULs and bytes that are no UTF-8 are shown escaped, as \x1b, so
+// a binary file's junk never reaches the terminal raw.
 std::string quoted(std::string_view text);
 
 // A whole decimal number within [low, high]; throws ScriptError otherwise.

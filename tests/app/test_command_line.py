@@ -1,8 +1,10 @@
 """The game's command line: help, version, and every mistake told with exit status 2
-before any window opens; a recording that cannot be written leaves the game playing."""
+before any window opens; a recording that cannot be written leaves the game playing;
+hostile files and file names are told clearly, and one game at a time records into a file."""
 
 import os
 import shutil
+import socket
 import subprocess
 import sys
 import tempfile
@@ -10,9 +12,14 @@ import time
 import unittest
 
 from zidolom_testing.game_process import quiet_environment
+from zidolom_testing.polling import poll
 
 _binary = None
+_sim = None
 MISTAKE = 2
+# A replay that gets past the command line answers its script's state on standard output.
+STATE_SCRIPT = b"load\nstate\n"
+HEADING = b"# Zidolom 1.1 game"
 
 
 class CommandLineTest(unittest.TestCase):
@@ -110,6 +117,204 @@ class CommandLineTest(unittest.TestCase):
             self.assertEqual(kept.read(), "an older game\n")
 
 
+class HeadlessGame:
+    """The game started with no screen (Qt's offscreen platform), its output kept in files."""
+
+    def __init__(self, test, folder, args, stdin=None):
+        env = quiet_environment(os.path.join(folder, "home"), "offscreen")
+        self.answers = test.enterContext(tempfile.TemporaryFile())
+        self.errors = test.enterContext(tempfile.TemporaryFile())
+        self.process = subprocess.Popen([_binary, *args], env=env, stdin=stdin,
+                                        stdout=self.answers, stderr=self.errors)
+        test.addCleanup(self.end)
+
+    def end(self):
+        if self.process.poll() is None:
+            self.process.terminate()
+        self.process.wait(timeout=10)
+
+    def _read(self, file):
+        file.seek(0)
+        return file.read()
+
+    def wait_for(self, probe, what):
+        """Waits until probe(answers, errors) gives something, while the game runs."""
+        def seen():
+            found = probe(self._read(self.answers), self._read(self.errors))
+            if found is None and self.process.poll() is not None:
+                raise AssertionError(f"the game ended with {self.process.returncode} before "
+                                     f"{what}: {self._read(self.errors)!r}")
+            return found
+        return poll(seen, 30, interval=0.05, what=what)
+
+    def first_answer(self):
+        return self.wait_for(lambda answers, _: answers.split(b"\n")[0] if b"\n" in answers
+                             else None, "the replay's first answer")
+
+    def error_text(self):
+        return self._read(self.errors)
+
+
+def file_holding(path, start):
+    """The bytes of the file at path once they begin with start and end a line, else None."""
+    try:
+        with open(path, "rb") as file:
+            data = file.read()
+    except FileNotFoundError:
+        return None
+    return data if data.startswith(start) and data.endswith(b"\n") else None
+
+
+class HostileFilesTest(unittest.TestCase):
+    """Files and names a careless or hostile player may hand the game."""
+
+    def setUp(self):
+        self.folder = self.enterContext(tempfile.TemporaryDirectory(prefix="zidolom-cli-"))
+        self.env = quiet_environment(os.path.join(self.folder, "home"), "xcb")
+
+    def path(self, name):
+        return os.path.join(os.fsencode(self.folder), os.fsencode(name))
+
+    def write(self, name, data):
+        path = self.path(name)
+        with open(path, "wb") as file:
+            file.write(data)
+        return path
+
+    def refused(self, *args):
+        done = subprocess.run([_binary, *args], env=self.env, capture_output=True, timeout=30)
+        self.assertEqual(done.returncode, MISTAKE, done.stderr)
+        self.assertEqual(done.stdout, b"")
+        self.assertTrue(done.stderr.startswith(b"zidolom: "), done.stderr)
+        return done.stderr
+
+    def test_replay_files_the_game_can_play(self):
+        cases = [
+            ("a byte-order mark", "marked.sim", b"\xef\xbb\xbf" + STATE_SCRIPT),
+            ("a name that is no UTF-8", b"\xff\xfe.sim", STATE_SCRIPT),
+            ("Croatian letters in the name", "igrač.sim", STATE_SCRIPT),
+        ]
+        for name, file_name, data in cases:
+            with self.subTest(name):
+                game = HeadlessGame(self, self.folder, ["--replay", self.write(file_name, data)])
+                self.assertTrue(game.first_answer().startswith(b"{"), game.error_text())
+                self.assertEqual(game.error_text(), b"")
+
+    def test_a_replay_from_standard_input_fed_by_a_pipe(self):
+        reading, writing = os.pipe()
+        os.write(writing, STATE_SCRIPT)
+        os.close(writing)
+        with os.fdopen(reading, "rb") as stdin:
+            game = HeadlessGame(self, self.folder, ["--replay", "/dev/stdin"], stdin=stdin)
+        self.assertTrue(game.first_answer().startswith(b"{"), game.error_text())
+
+    def test_a_socket_is_no_replay(self):
+        path = self.path("socket")
+        listening = self.enterContext(socket.socket(socket.AF_UNIX, socket.SOCK_STREAM))
+        listening.bind(path)
+        self.assertEqual(self.refused("--replay", path),
+                         b"zidolom: " + path + b": is a socket, not a script file\n")
+
+    def test_a_replay_pipe_tells_it_waits_for_its_writer(self):
+        pipe = self.path("pipe")
+        os.mkfifo(pipe)
+        game = HeadlessGame(self, self.folder, ["--replay", pipe])
+        told = b"zidolom: waiting for a game to be written into the pipe " + pipe + b"\n"
+        game.wait_for(lambda _, errors: True if errors == told else None, "the wait told")
+        # The game waits as the pipe's reader, so this opens at once.
+        writer = os.open(pipe, os.O_WRONLY | os.O_NONBLOCK)
+        os.write(writer, STATE_SCRIPT)
+        os.close(writer)
+        self.assertTrue(game.first_answer().startswith(b"{"), game.error_text())
+        self.assertEqual(game.error_text(), told)
+
+    def test_junk_in_a_replay_file_is_quoted_escaped(self):
+        cases = [
+            ("NULs", b"load\n\x00\x00\n", b"line 2: unknown command '\\x00\\x00'"),
+            ("a program", b"\x7fELF\x02\x01\x01\x00\x00\x00\n",
+             b"line 1: unknown command '\\x7fELF\\x02\\x01\\x01\\x00\\x00\\x00'"),
+            ("terminal escapes", b"load\nkey \x1b]0;owned\x07\x1b[2J 13\n",
+             b"line 2: expected 'down' or 'up', got '\\x1b]0;owned\\x07\\x1b[2J'"),
+            ("bytes that are no UTF-8", b"load\ntick ball \xff\xc0\x80\n",
+             b"line 2: expected a whole number from 0 to 100000000, got '\\xff\\xc0\\x80'"),
+            ("no line break for ever", b"\x00" * 70000,
+             b"line 1: longer than 65536 bytes"),
+        ]
+        for name, data, message in cases:
+            with self.subTest(name):
+                path = self.write("junk.sim", data)
+                errors = self.refused("--replay", path)
+                self.assertEqual(errors, b"zidolom: " + path + b": " + message + b"\n")
+
+    def test_a_recording_takes_the_name_as_given(self):
+        path = self.path(b"\xff\xfe.sim")
+        game = HeadlessGame(self, self.folder, ["--record", path])
+        game.wait_for(lambda *_: file_holding(path, HEADING), "the recording's first line")
+        self.assertEqual([name for name in os.listdir(os.fsencode(self.folder))
+                          if name.endswith(b".sim")], [b"\xff\xfe.sim"])
+        game.end()
+        self.assertIn(path + b" already holds something; add --overwrite",
+                      self.refused("--record", path))
+
+    def test_a_pipe_that_nothing_reads_or_a_socket_is_no_recording(self):
+        pipe = self.path("pipe")
+        os.mkfifo(pipe)
+        listening = self.enterContext(socket.socket(socket.AF_UNIX, socket.SOCK_STREAM))
+        listening.bind(self.path("socket"))
+        cases = [
+            (pipe, b" is a pipe that nothing reads; start its reader first"),
+            (self.path("socket"), b" is a socket, not a file to record into"),
+        ]
+        for path, message in cases:
+            with self.subTest(path):
+                self.assertEqual(self.refused("--record", path), b"zidolom: " + path + message + b"\n")
+
+    def test_a_pipe_with_a_reader_takes_the_recording(self):
+        pipe = self.path("pipe")
+        os.mkfifo(pipe)
+        reader = os.open(pipe, os.O_RDONLY | os.O_NONBLOCK)
+        self.addCleanup(os.close, reader)
+        game = HeadlessGame(self, self.folder, ["--record", pipe])
+        received = bytearray()
+
+        def heading_and_load(*_):
+            try:
+                received.extend(os.read(reader, 65536))
+            except BlockingIOError:
+                pass
+            return True if b"\nload\n" in received else None
+        game.wait_for(heading_and_load, "the recording through the pipe")
+        self.assertTrue(received.startswith(HEADING), received[:200])
+        self.assertEqual(game.error_text(), b"")
+
+
+class OneGamePerRecordingTest(unittest.TestCase):
+    """A second game naming a file that a game records into is turned away."""
+
+    def test_a_second_game_is_refused_and_the_first_recording_replays(self):
+        folder = self.enterContext(tempfile.TemporaryDirectory(prefix="zidolom-cli-"))
+        path = os.path.join(folder, "same.sim")
+        first = HeadlessGame(self, folder, ["--record", path])
+        first.wait_for(lambda *_: file_holding(path, HEADING), "the first game's first line")
+        no_display = quiet_environment(os.path.join(folder, "second"), "xcb")
+        for extra in ([], ["--overwrite"]):
+            with self.subTest(extra=extra):
+                second = subprocess.run([_binary, "--record", path, *extra], env=no_display,
+                                        capture_output=True, timeout=30)
+                self.assertEqual((second.returncode, second.stderr),
+                                 (MISTAKE, f"zidolom: another game records into {path}\n".encode()))
+        with open(path, "rb") as recording:
+            before = recording.read()
+        self.assertIsNone(first.process.poll(), first.error_text())
+        first.end()
+        with open(path, "rb") as recording:
+            after = recording.read()
+        self.assertTrue(after.startswith(before) and after.startswith(HEADING), after[:300])
+        self.assertNotIn(b"\x00", after)
+        replayed = subprocess.run([_sim], input=after, capture_output=True, timeout=60)
+        self.assertEqual((replayed.returncode, replayed.stderr), (0, b""))
+
+
 class UnwritableRecordingTest(unittest.TestCase):
     """The game plays on (headless) when its recording cannot be written, saying so once."""
 
@@ -176,10 +381,10 @@ class UnwritableRecordingTest(unittest.TestCase):
 
 
 def main():
-    global _binary
-    if len(sys.argv) != 2:
-        sys.exit(f"usage: {sys.argv[0]} path/to/zidolom")
-    _binary = sys.argv[1]
+    global _binary, _sim
+    if len(sys.argv) != 3:
+        sys.exit(f"usage: {sys.argv[0]} path/to/zidolom path/to/zidolom-sim")
+    _binary, _sim = sys.argv[1:]
     unittest.main(argv=sys.argv[:1], verbosity=2)
 
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <streambuf>
 
 #include "script/replay_script.h"
 #include "script/script_error.h"
@@ -48,6 +49,87 @@ TEST(ScriptReader, AWholeScriptNamesItsFirstBadLine) {
     EXPECT_EQ(lines[1].command, script::Command(script::Key{true, 13}));
     EXPECT_EQ(errorOf(readWhole, "load\n\ntick ball x\nmenu level 9\n"),
               "line 3: expected a whole number from 0 to 100000000, got 'x'");
+}
+
+std::vector<std::pair<int, std::string>> linesOf(std::istream& in) {
+    ScriptReader reader(in);
+    std::vector<std::pair<int, std::string>> seen;
+    for (std::string text; reader.next(text);) seen.emplace_back(reader.lineNumber(), text);
+    return seen;
+}
+
+// An editor's byte-order mark is invisible: before the first line it is no part of the script.
+TEST(ScriptReader, SkipsAByteOrderMarkBeforeTheFirstLineOnly) {
+    std::istringstream marked("\xEF\xBB\xBFload\nstate\n");
+    const std::vector<std::pair<int, std::string>> expected = {{1, "load"}, {2, "state"}};
+    EXPECT_EQ(linesOf(marked), expected);
+    EXPECT_EQ(errorOf(readWhole, "\xEF\xBB\xBF# heading\nload\n"), "no error");
+    EXPECT_EQ(errorOf(readWhole, "load\n\xEF\xBB\xBFstate\n").rfind("line 2: unknown command", 0),
+              0u);
+}
+
+TEST(ScriptReader, TakesALineOf65536BytesButNoLonger) {
+    const std::string longest(ScriptReader::kLongestLine, 'x');
+    // The longest line, ended by a line break or by the end of the script.
+    for (const std::string& script : {"load\n" + longest + "\nstate\n", "load\n" + longest}) {
+        std::istringstream in(script);
+        const std::vector<std::pair<int, std::string>> seen = linesOf(in);
+        ASSERT_GE(seen.size(), 2u);
+        EXPECT_EQ(seen[1], std::make_pair(2, longest));
+    }
+    // One byte more is a bad line, even a carriage return, even at the very end.
+    for (const std::string& script : {"load\n\n" + longest + "x\nstate\n",
+                                      "load\n\n" + longest + "\r\n", "load\n\n" + longest + "x"}) {
+        EXPECT_EQ(errorOf(readWhole, script), "line 3: longer than 65536 bytes");
+    }
+}
+
+// Endless NULs and no line break, as /dev/zero gives: refused once the bound
+// is passed, or this test would never end.
+TEST(ScriptReader, RefusesAnEndlessLineWithoutReadingIt) {
+    class EndlessZeros : public std::streambuf {
+      protected:
+        int_type underflow() override {
+            setg(zeros_, zeros_, zeros_ + sizeof zeros_);
+            return 0;
+        }
+
+      private:
+        char zeros_[4096] = {};
+    } zeros;
+    std::istream in(&zeros);
+    std::string error = "no error";
+    try {
+        readScript(in);
+    } catch (const ScriptError& thrown) {
+        error = thrown.what();
+    }
+    EXPECT_EQ(error, "line 1: longer than 65536 bytes");
+}
+
+// What a message quotes from a file shows its control bytes and junk escaped,
+// never raw: they could clear or recolour the terminal, or hide text.
+TEST(ScriptReader, QuotesControlBytesAndJunkEscaped) {
+    const std::pair<std::string, std::string> cases[] = {
+        {std::string("load\n\0\0jump\n", 12), "line 2: unknown command '\\x00\\x00jump'"},
+        {"\x1b[2Jwipe\n", "line 1: unknown command '\\x1b[2Jwipe'"},
+        {"key \x7f\xc2\x9b 13\n", "line 1: expected 'down' or 'up', got '\\x7f\\xc2\\x9b'"},
+        {"key \xff\xfe 13\n", "line 1: expected 'down' or 'up', got '\\xff\\xfe'"},
+        {"key \xc0\xaf\xed\xa0\x80\xe2\x82 1\n",
+         "line 1: expected 'down' or 'up', got '\\xc0\\xaf\\xed\\xa0\\x80\\xe2\\x82'"},
+        {"key ča€😀\xc2\xa0 1\n", "line 1: expected 'down' or 'up', got 'ča€😀\xc2\xa0'"},
+        {"tick ball " + std::string(100, '\x80') + "\n",
+         "line 1: expected a whole number from 0 to 100000000, got '" +
+             [] {
+                 std::string shown;
+                 for (int i = 0; i < 80; ++i) shown += "\\x80";
+                 return shown;
+             }() +
+             "…'"},
+    };
+    for (const auto& [script, message] : cases) {
+        EXPECT_EQ(errorOf(readWhole, script), message) << script;
+    }
 }
 
 TEST(ReplayScript, RefusesWhatNoGameCanGiveNamingTheLine) {

@@ -1,10 +1,19 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
 
+#include "script/script_reader.h"
 #include "session/recording_file.h"
 
 namespace zidolom {
@@ -25,6 +34,24 @@ int countOf(const std::string& text, const std::string& part) {
     return count;
 }
 
+std::unique_ptr<RecordingFile> opened(const std::filesystem::path& path, bool overwrite,
+                                      std::ostream& errors) {
+    auto file = RecordingFile::open(path.string(), overwrite, errors);
+    if (const auto* refusal = std::get_if<std::string>(&file)) {
+        ADD_FAILURE() << "refused: " << *refusal;
+        return nullptr;
+    }
+    return std::move(std::get<std::unique_ptr<RecordingFile>>(file));
+}
+
+std::string refusalOf(const std::filesystem::path& path, bool overwrite) {
+    std::ostringstream errors;
+    auto file = RecordingFile::open(path.string(), overwrite, errors);
+    EXPECT_EQ(errors.str(), "");
+    const auto* refusal = std::get_if<std::string>(&file);
+    return refusal != nullptr ? *refusal : "not refused";
+}
+
 class RecordingFileTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -42,21 +69,21 @@ class RecordingFileTest : public ::testing::Test {
 TEST_F(RecordingFileTest, EachLineIsInTheFileOnceWritten) {
     const auto path = folder_ / "game.sim";
     std::ofstream(path) << "an older game\n";
-    RecordingFile file(path.string(), errors_);
+    const auto file = opened(path, true, errors_);
     EXPECT_EQ(contents(path), "");
-    file.writeLine("load");
+    file->writeLine("load");
     EXPECT_EQ(contents(path), "load\n");
-    file.writeLine(std::string("answer A\0B", 10));
+    file->writeLine(std::string("answer A\0B", 10));
     EXPECT_EQ(contents(path), std::string("load\nanswer A\0B\n", 16));
     EXPECT_EQ(errors_.str(), "");
 }
 
 TEST_F(RecordingFileTest, AFileThatCannotBeMadeIsToldOnceAndTheGamePlaysOn) {
     const auto path = folder_ / "no such folder" / "game.sim";
-    RecordingFile file(path.string(), errors_);
-    file.writeLine("load");
-    file.writeLine("state");
-    EXPECT_FALSE(file.working());
+    const auto file = opened(path, false, errors_);
+    file->writeLine("load");
+    file->writeLine("state");
+    EXPECT_FALSE(file->working());
     EXPECT_EQ(countOf(errors_.str(), "zidolom: cannot record to " + path.string() +
                                          ": No such file or directory; the game plays on"),
               1)
@@ -66,11 +93,11 @@ TEST_F(RecordingFileTest, AFileThatCannotBeMadeIsToldOnceAndTheGamePlaysOn) {
 
 TEST_F(RecordingFileTest, AFullDiskIsToldOnceAndNothingMoreIsWritten) {
     if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full to fill";
-    RecordingFile file("/dev/full", errors_);
-    ASSERT_TRUE(file.working());
-    file.writeLine("load");
-    file.writeLine("tick paddle 3");
-    EXPECT_FALSE(file.working());
+    const auto file = opened("/dev/full", false, errors_);
+    ASSERT_TRUE(file->working());
+    file->writeLine("load");
+    file->writeLine("tick paddle 3");
+    EXPECT_FALSE(file->working());
     EXPECT_EQ(countOf(errors_.str(),
                       "zidolom: the recording in /dev/full stops here: No space "
                       "left on device; the game plays on unrecorded"),
@@ -81,15 +108,98 @@ TEST_F(RecordingFileTest, AFullDiskIsToldOnceAndNothingMoreIsWritten) {
 
 TEST_F(RecordingFileTest, AStoppedRecordingSaysWhyOnceAndKeepsWhatItHas) {
     const auto path = folder_ / "game.sim";
-    RecordingFile file(path.string(), errors_);
-    file.writeLine("load");
-    file.stop("the typed name holds a line break");
-    file.stop("again");
-    file.writeLine("state");
+    const auto file = opened(path, false, errors_);
+    file->writeLine("load");
+    file->stop("the typed name holds a line break");
+    file->stop("again");
+    file->writeLine("state");
     EXPECT_EQ(contents(path), "load\n");
     EXPECT_EQ(errors_.str(), "zidolom: the recording in " + path.string() +
                                  " stops here: the typed name holds a line break; the game "
                                  "plays on unrecorded\n");
+}
+
+// Records a few lines where no file may grow beyond 40 bytes, as on a full
+// disk: the fourth line, "key up 39", stops after "key up 3", which would
+// replay as another key. Then tells what the recording told, and ends the
+// process, with 0 once the recording stopped.
+void recordOntoAFullDisk(const std::filesystem::path& path) {
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit fortyBytes{40, limit.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &fortyBytes);
+    std::signal(SIGXFSZ, SIG_IGN);
+    std::ostringstream errors;
+    const auto file = opened(path, false, errors);
+    for (const char* line : {"load", "tick paddle 39", "key down 39", "key up 39", "state"}) {
+        file->writeLine(line);
+    }
+    // Standard error is kept in a file too.
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::cerr << errors.str();
+    std::exit(file->working() ? 1 : 0);
+}
+
+TEST_F(RecordingFileTest, AWriteThatStopsPartWayIsCutBackToTheLastWholeLine) {
+    const auto path = folder_ / "game.sim";
+    // In a process of its own, which alone is held to the small files.
+    EXPECT_EXIT(recordOntoAFullDisk(path), ::testing::ExitedWithCode(0),
+                "^zidolom: the recording in [^\n]*game.sim stops here: File too large; the game "
+                "plays on unrecorded\n$");
+    EXPECT_EQ(contents(path), "load\ntick paddle 39\nkey down 39\n");
+    std::istringstream replayed(contents(path));
+    EXPECT_EQ(readScript(replayed).size(), 3u);
+}
+
+TEST_F(RecordingFileTest, OneGameAtATimeRecordsIntoAFile) {
+    const auto path = folder_ / "game.sim";
+    auto first = opened(path, false, errors_);
+    first->writeLine("load");
+    for (const bool overwrite : {false, true}) {
+        EXPECT_EQ(refusalOf(path, overwrite), "another game records into " + path.string());
+    }
+    first->writeLine("state");
+    EXPECT_EQ(contents(path), "load\nstate\n");
+    first.reset();
+    EXPECT_EQ(refusalOf(path, false),
+              path.string() + " already holds something; add --overwrite to record over it");
+    EXPECT_EQ(contents(path), "load\nstate\n");
+    const auto next = opened(path, true, errors_);
+    EXPECT_EQ(contents(path), "");
+    EXPECT_EQ(errors_.str(), "");
+}
+
+// Opening either for writing would wait or fail with no clear word.
+TEST_F(RecordingFileTest, APipeThatNothingReadsAndASocketAreRefused) {
+    const auto pipe = folder_ / "pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const auto socketPath = folder_ / "socket";
+    const int listening = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    socketPath.string().copy(address.sun_path, sizeof address.sun_path - 1);
+    ASSERT_EQ(bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    const std::pair<std::filesystem::path, std::string> refused[] = {
+        {pipe, pipe.string() + " is a pipe that nothing reads; start its reader first"},
+        {socketPath, socketPath.string() + " is a socket, not a file to record into"},
+    };
+    for (const auto& [path, refusal] : refused) EXPECT_EQ(refusalOf(path, false), refusal);
+    close(listening);
+}
+
+TEST_F(RecordingFileTest, APipeWithAReaderTakesTheLines) {
+    const auto pipe = folder_ / "pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_NE(reader, -1);
+    const auto file = opened(pipe, false, errors_);
+    file->writeLine("load");
+    file->writeLine("state");
+    char got[32] = {};
+    EXPECT_EQ(read(reader, got, sizeof got), 11);
+    EXPECT_EQ(std::string(got), "load\nstate\n");
+    EXPECT_EQ(errors_.str(), "");
+    close(reader);
 }
 
 }  // namespace

@@ -3,13 +3,16 @@
 
 Each case is a script, the exit status it must end with and a text that
 standard error must hold; a refused line's message quotes at most 80
-characters of it, so every message stays short.
+characters of it, so every message stays short. A line longer than 65536
+bytes is refused for its length alone.
 """
 import sys
 
 from zidolom_testing.simulator import simulate
 
 HUGE = 10_000_000
+# Long, yet within the bound even in two-byte letters.
+LONG = 30_000
 
 CASES = [
     ("rows beyond any wall", "load\nset intRows 300\nstate\n", 2,
@@ -22,12 +25,18 @@ CASES = [
      "zidolom-sim: line 2: intLevel: expected a whole number from 0 to 2, got '7'\n"),
     ("level 32767", "load\nset intLevel 32767\nmenu new-game\n", 2,
      "zidolom-sim: line 2: intLevel: expected a whole number from 0 to 2, got '32767'\n"),
-    ("a 10 MB command", "load\n" + "x" * HUGE + "\nstate\n", 2,
+    ("a long command", "load\n" + "x" * LONG + "\nstate\n", 2,
      "zidolom-sim: line 2: unknown command '" + "x" * 80 + "…'\n"),
-    ("a 10 MB value", "load\nset intRows " + "9" * HUGE + "\n", 2,
+    ("a long value", "load\nset intRows " + "9" * LONG + "\n", 2,
      "zidolom-sim: line 2: intRows: expected a whole number from 0 to 14, got '" + "9" * 80 + "…'\n"),
-    ("a 10 MB line of Croatian letters", "load\nkey " + "č" * HUGE + " 13\n", 2,
+    ("a long line of Croatian letters", "load\nkey " + "č" * LONG + " 13\n", 2,
      "zidolom-sim: line 2: expected 'down' or 'up', got '" + "č" * 80 + "…'\n"),
+    ("a 10 MB command", "load\n" + "x" * HUGE + "\nstate\n", 2,
+     "zidolom-sim: line 2: longer than 65536 bytes\n"),
+    ("a 10 MB value", "load\nset intRows " + "9" * HUGE + "\n", 2,
+     "zidolom-sim: line 2: longer than 65536 bytes\n"),
+    ("a 10 MB line of Croatian letters", "load\nkey " + "č" * HUGE + " 13\n", 2,
+     "zidolom-sim: line 2: longer than 65536 bytes\n"),
     ("a line of form feeds is blank", "load\n\f\v\f\nstate\n", 0, ""),
 ]
 

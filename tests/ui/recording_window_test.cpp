@@ -50,7 +50,8 @@ class RecordingWindowTest : public QObject {
         const QString path = folder_.filePath(QStringLiteral("game.sim"));
         PlayMode mode;
         std::ostringstream errors;
-        mode.recording = std::make_unique<zidolom::RecordingFile>(path.toStdString(), errors);
+        mode.recording = std::get<std::unique_ptr<zidolom::RecordingFile>>(
+            zidolom::RecordingFile::open(path.toStdString(), true, errors));
         mode.heading = "a window test";
         TestWindow window(std::move(mode));
         QVERIFY(window.showExposed());

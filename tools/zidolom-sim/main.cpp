@@ -1,25 +1,47 @@
 // zidolom-sim: plays the game headless from a script on standard input and
-// answers on standard output. A bad line stops it with status 2.
+// answers on standard output. A bad line, or standard input that cannot be
+// read (a folder, a failing disk), stops it with status 2.
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <string>
 
 #include "script/script_reader.h"
 #include "simulator.h"
 
+namespace {
+
+constexpr int kMistake = 2;
+
+int mistake(const std::string& what) {
+    std::cout << std::flush;
+    std::cerr << "zidolom-sim: " << what << '\n';
+    return kMistake;
+}
+
+}  // namespace
+
 int main() {
     zidolom::Simulator simulator;
     zidolom::ScriptReader reader(std::cin);
-    for (std::string line; reader.next(line);) {
-        std::string out;
-        try {
-            simulator.run(line, out);
-        } catch (const zidolom::ScriptError& error) {
-            std::cout << std::flush;
-            std::cerr << "zidolom-sim: line " << reader.lineNumber() << ": " << error.what()
-                      << '\n';
-            return 2;
+    try {
+        for (std::string line; reader.next(line);) {
+            std::string out;
+            try {
+                simulator.run(line, out);
+            } catch (const zidolom::ScriptError& error) {
+                return mistake("line " + std::to_string(reader.lineNumber()) + ": " + error.what());
+            }
+            std::cout << out << std::flush;
         }
-        std::cout << out << std::flush;
+    } catch (const zidolom::ScriptError& error) {
+        return mistake(error.what());
+    }
+    // Standard input reads through C's stdin, which keeps a read error to itself.
+    const int readError = errno;
+    if (std::cin.bad() || std::ferror(stdin)) {
+        return mistake(std::string("cannot read standard input: ") + std::strerror(readError));
     }
     return 0;
 }
