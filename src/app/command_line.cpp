@@ -5,9 +5,9 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 
+#include "platform/script_file.h"
 #include "script/replay_script.h"
 #include "script/script_error.h"
 #include "session/recording_file.h"
@@ -39,22 +39,22 @@ std::string localPath(const QString& argument) {
 // A file is checked whole before the window opens and then read again as it
 // plays; a script that comes through a pipe is checked as it plays.
 std::variant<PlayMode, int> replayMode(const std::string& path) {
-    if (std::filesystem::is_directory(path)) return mistake(path + ": is a directory");
-    auto in = std::make_unique<std::ifstream>(path, std::ios::binary);
-    if (!*in) return mistake(path + ": cannot be read: " + std::strerror(errno));
     std::error_code error;
     if (std::filesystem::is_regular_file(path, error)) {
+        auto checked = openScript(path, std::cerr);
+        if (const auto* refusal = std::get_if<std::string>(&checked)) return mistake(*refusal);
+        std::istream& whole = *std::get<std::unique_ptr<std::istream>>(checked);
         try {
-            checkReplay(*in);
+            checkReplay(whole);
         } catch (const ScriptError& bad) {
             return mistake(path + ": " + bad.what());
         }
-        if (in->bad()) return mistake(path + ": cannot be read: " + std::strerror(errno));
-        in->clear();
-        in->seekg(0);
+        if (whole.bad()) return mistake(path + ": cannot be read: " + std::strerror(errno));
     }
+    auto opened = openScript(path, std::cerr);
+    if (const auto* refusal = std::get_if<std::string>(&opened)) return mistake(*refusal);
     PlayMode mode;
-    mode.replay = std::move(in);
+    mode.replay = std::move(std::get<std::unique_ptr<std::istream>>(opened));
     mode.replayName = path;
     mode.answers = &std::cout;
     mode.errors = &std::cerr;
