@@ -1,5 +1,8 @@
+#include <QAction>
+#include <QApplication>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <fstream>
 #include <sstream>
@@ -21,6 +24,21 @@ std::string simulate(const std::string& script) {
     std::string out;
     for (std::string line; reader.next(line);) simulator.run(line, out);
     return out;
+}
+
+// The caption of the About box that the game menu's "Autor" opens.
+QString aboutBoxTitle(MainWindow& window) {
+    QString title;
+    QTimer::singleShot(0, &window, [&title] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (box == nullptr) return;
+        title = box->windowTitle();
+        box->close();
+    });
+    for (QAction* action : window.findChildren<QAction*>()) {
+        if (action->text() == QStringLiteral("&Autor")) action->trigger();
+    }
+    return title;
 }
 
 std::vector<std::string> linesOf(const QString& path) {
@@ -85,6 +103,7 @@ class RecordingWindowTest : public QObject {
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(window.windowTitle(), QStringLiteral("VORLO Zidolom 1.1 – Snimka"));
+        QCOMPARE(aboutBoxTitle(window), window.windowTitle());
         for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Return, Qt::Key_F5, Qt::Key_Right}) {
             QTest::keyClick(&window, key);
         }
