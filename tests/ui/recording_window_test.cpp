@@ -103,7 +103,6 @@ class RecordingWindowTest : public QObject {
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(window.windowTitle(), QStringLiteral("VORLO Zidolom 1.1 – Snimka"));
-        QCOMPARE(aboutBoxTitle(window), window.windowTitle());
         for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Return, Qt::Key_F5, Qt::Key_Right}) {
             QTest::keyClick(&window, key);
         }
@@ -115,6 +114,8 @@ class RecordingWindowTest : public QObject {
         QTest::keyPress(&window, Qt::Key_Left);
         QTest::qWait(100);
         QCOMPARE(window.game().state().intPaddleX, paddle);
+        // The About box carries the caption as it stands.
+        QCOMPARE(aboutBoxTitle(window), QStringLiteral("VORLO Zidolom 1.1 – Snimka je završila"));
     }
 
   private:
