@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     build-essential cmake pkg-config python3
-    qt6-base-dev libgl-dev libopenal-dev libsndfile1-dev libasound2-dev
+    qt6-base-dev libgl-dev libopenal-dev libsndfile1-dev libasound2-dev libxcb1-dev
     libgtest-dev libgmock-dev libbenchmark-dev clang-format nlohmann-json3-dev
     # The script fuzzer: clang with its libFuzzer and sanitizer runtimes.
     clang libclang-rt-14-dev

@@ -29,7 +29,11 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
     zidolom::prepareDisplayConnection();
-    QApplication app(argc, argv);
+    // Qt reads none of the game's own arguments: an option's value such as a
+    // file named -reverse is the game's, not Qt's.
+    int qtArgc = 1;
+    char* qtArgv[] = {argv[0], nullptr};
+    QApplication app(qtArgc, qtArgv);
     zidolom::DesktopPorts ports(QCoreApplication::applicationDirPath());
     zidolom::MainWindow window(ports, std::move(std::get<zidolom::PlayMode>(mode)));
     window.adjustSize();

@@ -4,6 +4,13 @@
 
 namespace zidolom {
 
+namespace {
+
+// How long closing the output waits for a pause or wake still under way.
+constexpr std::chrono::milliseconds kSwitchGrace(500);
+
+}  // namespace
+
 OpenAlOutput::OpenAlOutput() : device_(alcOpenDevice(nullptr)) {
     if (device_ == nullptr) return;
     context_ = alcCreateContext(device_, nullptr);
@@ -14,15 +21,21 @@ OpenAlOutput::OpenAlOutput() : device_(alcOpenDevice(nullptr)) {
     }
     alGenSources(1, &voice_);
     // Without the pause extension the output simply keeps running.
-    if (alcIsExtensionPresent(device_, "ALC_SOFT_pause_device") == ALC_TRUE) {
-        pauseDevice_ = reinterpret_cast<LPALCDEVICEPAUSESOFT>(
-            alcGetProcAddress(device_, "alcDevicePauseSOFT"));
-        resumeDevice_ = reinterpret_cast<LPALCDEVICERESUMESOFT>(
-            alcGetProcAddress(device_, "alcDeviceResumeSOFT"));
-    }
+    if (alcIsExtensionPresent(device_, "ALC_SOFT_pause_device") != ALC_TRUE) return;
+    auto* pauseDevice =
+        reinterpret_cast<LPALCDEVICEPAUSESOFT>(alcGetProcAddress(device_, "alcDevicePauseSOFT"));
+    auto* resumeDevice =
+        reinterpret_cast<LPALCDEVICERESUMESOFT>(alcGetProcAddress(device_, "alcDeviceResumeSOFT"));
+    if (pauseDevice == nullptr || resumeDevice == nullptr) return;
+    ALCdevice* device = device_;
+    switch_ = std::make_unique<DeviceSwitch>([pauseDevice, device] { pauseDevice(device); },
+                                             [resumeDevice, device] { resumeDevice(device); });
 }
 
 OpenAlOutput::~OpenAlOutput() {
+    // A device that a stalled server still holds in a pause or wake cannot be
+    // closed: it is left to the end of the process.
+    if (switch_ && !switch_->stop(kSwitchGrace)) return;
     if (isOpen() && makeCurrent()) {
         alDeleteSources(1, &voice_);
         alDeleteBuffers(static_cast<ALsizei>(buffers_.size()), buffers_.data());
@@ -50,12 +63,9 @@ void OpenAlOutput::play(Cue cue) {
     if (!isOpen() || !makeCurrent()) return;
     alSourceStop(voice_);
     if (cue == kSilence) return;
-    if (paused_) {
-        resumeDevice_(device_);
-        paused_ = false;
-    }
     alSourcei(voice_, AL_BUFFER, static_cast<ALint>(cue));
     alSourcePlay(voice_);
+    if (switch_) switch_->setRunning(true);
 }
 
 bool OpenAlOutput::isPlaying() {
@@ -66,9 +76,7 @@ bool OpenAlOutput::isPlaying() {
 }
 
 void OpenAlOutput::pause() {
-    if (!isOpen() || paused_ || pauseDevice_ == nullptr || resumeDevice_ == nullptr) return;
-    pauseDevice_(device_);
-    paused_ = true;
+    if (isOpen() && switch_) switch_->setRunning(false);
 }
 
 // Another output of the same program may have made its own context current.

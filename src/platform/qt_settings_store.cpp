@@ -1,14 +1,22 @@
 #include "platform/qt_settings_store.h"
 
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QSaveFile>
 #include <QSettings>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <optional>
-#include <vector>
 
 namespace zidolom {
 
 namespace {
+
+// How long a write waits for another run to finish its own: far longer than
+// a write takes, short enough that the game never seems to stop.
+constexpr int kLockWaitMs = 300;
 
 QString text(const std::string& utf8) {
     return QString::fromStdString(utf8);
@@ -27,29 +35,63 @@ QString textOf(const QVariant& value) {
     return value.toString();
 }
 
-// The keys a write touches, as they stood before it.
-using KeyValues = std::vector<std::pair<QString, std::optional<QVariant>>>;
-
-KeyValues touchedKeys(const QSettings& settings, const SettingsStore::Changes& changes) {
-    KeyValues before;
-    auto remember = [&](const QString& key) {
-        before.emplace_back(
-            key, settings.contains(key) ? std::optional(settings.value(key)) : std::nullopt);
-    };
-    for (const auto& saved : changes.saved) remember(text(saved.first));
-    for (const std::string& removed : changes.removed) remember(text(removed));
-    return before;
+// The file's bytes, empty when there is no file yet; nothing when it is there
+// but cannot be read or written.
+std::optional<QByteArray> currentBytes(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink()) return QByteArray();
+    QFile file(path);
+    if (info.isDir() || !info.isWritable() || !file.open(QIODevice::ReadOnly)) return std::nullopt;
+    return file.readAll();
 }
 
-void putBack(QSettings& settings, const KeyValues& before) {
-    for (const auto& [key, value] : before) {
-        if (value) {
-            settings.setValue(key, *value);
-        } else {
-            settings.remove(key);
-        }
+bool writeBytes(QFileDevice& file, const QByteArray& bytes) {
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// The changes applied to a copy of the file's bytes by QSettings itself, in a
+// scratch file of its own, so the result is written exactly as QSettings
+// writes the store. The copy is read afresh, never from QSettings' memory of
+// the real file, which another run may have changed meanwhile.
+class ScratchCopy {
+  public:
+    explicit ScratchCopy(const QByteArray& bytes) : path_(folder_.filePath("store.conf")) {
+        QFile file(path_);
+        ready_ = folder_.isValid() && writeBytes(file, bytes);
     }
-}
+
+    bool ready() const { return ready_; }
+
+    bool stillReads(const QString& section, const SettingsStore::KeyTexts& unchanged) const {
+        QSettings settings(path_, QSettings::NativeFormat);
+        settings.beginGroup(section);
+        for (const auto& [key, value] : unchanged) {
+            if (textOf(settings.value(text(key))) != text(value)) return false;
+        }
+        return true;
+    }
+
+    std::optional<QByteArray> changed(const QString& section,
+                                      const SettingsStore::Changes& changes) const {
+        {
+            QSettings settings(path_, QSettings::NativeFormat);
+            settings.beginGroup(section);
+            for (const auto& [key, value] : changes.saved)
+                settings.setValue(text(key), text(value));
+            for (const std::string& key : changes.removed) settings.remove(text(key));
+            settings.sync();
+            if (settings.status() == QSettings::AccessError) return std::nullopt;
+        }
+        QFile file(path_);
+        if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+        return file.readAll();
+    }
+
+  private:
+    QTemporaryDir folder_;
+    QString path_;
+    bool ready_ = false;
+};
 
 }  // namespace
 
@@ -61,25 +103,22 @@ std::string QtSettingsStore::GetSetting(const std::string& application, const st
     return textOf(settings.value(text(key))).toStdString();
 }
 
-bool QtSettingsStore::WriteSettings(const std::string& application, const std::string& section,
-                                    const Changes& changes) {
-    QSettings settings = openStore(application);
-    settings.beginGroup(text(section));
-    const KeyValues before = touchedKeys(settings, changes);
-    for (const auto& [key, value] : changes.saved) settings.setValue(text(key), text(value));
-    for (const std::string& key : changes.removed) settings.remove(text(key));
-    settings.sync();
-    // The status keeps only its first error, and a hand-edited line that is no
-    // key already counts as one. A fresh handle on the file tries again
-    // whatever is still unwritten and fails exactly when it has not reached the disk.
-    if (QSettings(settings.fileName(), QSettings::NativeFormat).status() !=
-        QSettings::AccessError) {
-        return true;
-    }
-    // QSettings keeps an unwritten change in a cache that every later handle
-    // in this run reads: put back what the disk still holds.
-    putBack(settings, before);
-    return false;
+SettingsStore::WriteResult QtSettingsStore::WriteSettings(const std::string& application,
+                                                          const std::string& section,
+                                                          const Changes& changes) {
+    const QString path = text(Location(application));
+    QLockFile lock(path + QStringLiteral(".lock"));
+    if (!lock.tryLock(kLockWaitMs)) return WriteResult::Refused;
+    const std::optional<QByteArray> before = currentBytes(path);
+    if (!before) return WriteResult::Refused;
+    const ScratchCopy scratch(*before);
+    if (!scratch.ready()) return WriteResult::Refused;
+    if (!scratch.stillReads(text(section), changes.unchanged)) return WriteResult::Overtaken;
+    const std::optional<QByteArray> after = scratch.changed(text(section), changes);
+    // The new file replaces the old whole, so a run stopped part-way leaves the old one.
+    QSaveFile file(path);
+    if (!after || !writeBytes(file, *after) || !file.commit()) return WriteResult::Refused;
+    return WriteResult::Written;
 }
 
 std::string QtSettingsStore::Location(const std::string& application) {

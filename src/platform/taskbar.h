@@ -7,9 +7,9 @@
 namespace zidolom {
 
 // The taskbar's screen rectangle when one sits along the bottom of a screen:
-// the strip below the available area, when the available area is the screen
-// cut short at the bottom and nothing else. Otherwise all zero, which lands
-// the closing window on the screen's bottom edge.
+// the strip below the available area, whatever panels or docks cut the other
+// edges as well. Otherwise all zero, which lands the closing window on the
+// screen's bottom edge.
 TaskbarRect taskbarBelow(const QRect& screen, const QRect& available);
 
 }  // namespace zidolom

@@ -15,7 +15,11 @@ constexpr const char* kNamePrompt = "Upišite vaše cijenjeno ime!";
 constexpr const char* kHeader = "Nivo\t\tRezultat\t\tIgrač\r\n\r\n";
 constexpr const char* kNoEntry = "-";
 constexpr const char* kNotSaved = "Rekord nije moguće spremiti u\r\n";
+constexpr const char* kOvertaken = "Ime nije upisano: u međuvremenu je postignut viši rekord.";
 constexpr int kLevelCount = 3;
+// Another game writing its record between this game's read and write makes
+// it read again; only a store changing under every try makes it give up.
+constexpr int kScoreTries = 3;
 // Names shorter than this take two tabs, so the score column lines up.
 constexpr std::size_t kWideName = 10;
 
@@ -41,23 +45,47 @@ std::vector<std::string> HighScores::storeKeys() {
 
 void HighScores::CheckHighScore(const GameState& state) {
     const int level = state.intLevel;
-    // A hand-edited score that is no number at all counts as no record.
-    const int64_t record = parseScoreText(read(scoreKey(level), "0")).value_or(0);
-    if (state.lngScore <= record) {
-        return;
-    }
-    // The score goes in first, without the old holder's name: the name
-    // prompt may never come back, and then the score lists with no name.
-    const SettingsStore::Changes newScore{{{scoreKey(level), std::to_string(state.lngScore)}},
-                                          {nameKey(level)}};
-    if (!store_.WriteSettings(kApplication, kSection, newScore)) {
-        reportNotSaved();
-        return;
-    }
+    const std::string score = std::to_string(state.lngScore);
+    if (!saveScore(level, state.lngScore)) return;
     const std::string typed = prompt_.InputBox(kNamePrompt, kTitle, "");
-    if (!store_.SaveSetting(kApplication, kSection, nameKey(level), cleanRecordName(typed))) {
-        reportNotSaved();
+    // Another game on the same store may have set a higher record while the
+    // prompt was open: the name then belongs to no score of this game.
+    const SettingsStore::Changes name{
+        {{nameKey(level), cleanRecordName(typed)}}, {}, {{scoreKey(level), score}}};
+    switch (store_.WriteSettings(kApplication, kSection, name)) {
+        case SettingsStore::WriteResult::Written:
+            break;
+        case SettingsStore::WriteResult::Refused:
+            reportNotSaved();
+            break;
+        case SettingsStore::WriteResult::Overtaken:
+            messages_.MsgBox(kOvertaken, kTitle);
+            break;
     }
+}
+
+// The score goes in first, without the old holder's name: the name prompt may
+// never come back, and then the score lists with no name. It goes in only over
+// the record it beat; a record another game wrote meanwhile is weighed afresh.
+bool HighScores::saveScore(int level, int32_t lngScore) {
+    for (int tries = 0; tries < kScoreTries; ++tries) {
+        const std::string stored = read(scoreKey(level), "");
+        // A missing key, or a hand-edited score that is no number, counts as no record.
+        if (lngScore <= parseScoreText(stored).value_or(0)) return false;
+        const SettingsStore::Changes newScore{{{scoreKey(level), std::to_string(lngScore)}},
+                                              {nameKey(level)},
+                                              {{scoreKey(level), stored}}};
+        switch (store_.WriteSettings(kApplication, kSection, newScore)) {
+            case SettingsStore::WriteResult::Written:
+                return true;
+            case SettingsStore::WriteResult::Refused:
+                reportNotSaved();
+                return false;
+            case SettingsStore::WriteResult::Overtaken:
+                break;
+        }
+    }
+    return false;
 }
 
 void HighScores::ShowHighScores(const GameState& state) {

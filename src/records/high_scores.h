@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,8 @@ class HighScores : public RecordKeeper {
     void ShowHighScores(const GameState& state);
 
   private:
+    // Whether the score now stands as the level's record.
+    bool saveScore(int level, int32_t lngScore);
     std::string listingLine(const std::string& levelName, int level);
     std::string read(const std::string& key, const std::string& defaultValue);
     // The game goes on; the player hears once that the record is not kept.

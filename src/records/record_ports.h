@@ -7,13 +7,28 @@
 namespace zidolom {
 
 // The per-user settings store: text values by application, section and key.
+// Other runs of the game may share it.
 class SettingsStore {
   public:
+    using KeyTexts = std::vector<std::pair<std::string, std::string>>;
+
     // Keys of one section saved and removed together: a store that is stopped
-    // part-way holds either all of them or none.
+    // part-way holds either all of them or none. The write goes ahead only
+    // while every key in unchanged still reads as its text (a missing key
+    // reads as an empty text), checked so that no other run writes between
+    // the check and the write.
     struct Changes {
-        std::vector<std::pair<std::string, std::string>> saved;
+        KeyTexts saved;
         std::vector<std::string> removed;
+        KeyTexts unchanged;
+    };
+
+    enum class WriteResult {
+        Written,
+        // The store could not be written: nothing changed.
+        Refused,
+        // A key of unchanged reads otherwise now: nothing written.
+        Overtaken,
     };
 
     virtual ~SettingsStore() = default;
@@ -22,14 +37,15 @@ class SettingsStore {
                                    const std::string& key, const std::string& defaultValue) = 0;
     // Whether the changes reached the store; when they did not, later reads
     // give what the store held before.
-    virtual bool WriteSettings(const std::string& application, const std::string& section,
-                               const Changes& changes) = 0;
+    virtual WriteResult WriteSettings(const std::string& application, const std::string& section,
+                                      const Changes& changes) = 0;
     // Where the store keeps an application's values, as a player would look for them.
     virtual std::string Location(const std::string& application) = 0;
 
     bool SaveSetting(const std::string& application, const std::string& section,
                      const std::string& key, const std::string& value) {
-        return WriteSettings(application, section, {{{key, value}}, {}});
+        return WriteSettings(application, section, {{{key, value}}, {}, {}}) ==
+               WriteResult::Written;
     }
 };
 

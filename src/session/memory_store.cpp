@@ -11,18 +11,22 @@ std::string MemoryStore::GetSetting(const std::string& application, const std::s
     return found == values.end() ? defaultValue : found->second;
 }
 
-bool MemoryStore::WriteSettings(const std::string& application, const std::string& section,
-                                const Changes& changes) {
+SettingsStore::WriteResult MemoryStore::WriteSettings(const std::string& application,
+                                                      const std::string& section,
+                                                      const Changes& changes) {
     writes_.push_back(changes);
-    if (refusing_) return false;
+    if (refusing_) return WriteResult::Refused;
     if (!refusals_.empty() && refusals_.front()-- == 0) {
         refusals_.pop_front();
-        return false;
+        return WriteResult::Refused;
+    }
+    for (const auto& [key, text] : changes.unchanged) {
+        if (GetSetting(application, section, key, "") != text) return WriteResult::Overtaken;
     }
     Section& values = sections_[{application, section}];
     for (const auto& [key, value] : changes.saved) values[key] = value;
     for (const std::string& key : changes.removed) values.erase(key);
-    return true;
+    return WriteResult::Written;
 }
 
 std::string MemoryStore::Location(const std::string& application) {

@@ -19,8 +19,8 @@ class MemoryStore : public SettingsStore {
 
     std::string GetSetting(const std::string& application, const std::string& section,
                            const std::string& key, const std::string& defaultValue) override;
-    bool WriteSettings(const std::string& application, const std::string& section,
-                       const Changes& changes) override;
+    WriteResult WriteSettings(const std::string& application, const std::string& section,
+                              const Changes& changes) override;
     std::string Location(const std::string& application) override;
 
     // From now on every write is refused and changes nothing.

@@ -165,11 +165,15 @@ float RecordedRandom::Rnd() {
     return value;
 }
 
-bool RecordedStore::WriteSettings(const std::string& application, const std::string& section,
-                                  const Changes& changes) {
-    const bool done = inner_.WriteSettings(application, section, changes);
-    recorder_.saved(done, done ? std::string() : inner_.Location(application));
-    return done;
+// A save overtaken by another game's is counted as one that went through:
+// the replay's own store, which no other game writes, takes it.
+SettingsStore::WriteResult RecordedStore::WriteSettings(const std::string& application,
+                                                        const std::string& section,
+                                                        const Changes& changes) {
+    const WriteResult result = inner_.WriteSettings(application, section, changes);
+    const bool refused = result == WriteResult::Refused;
+    recorder_.saved(!refused, refused ? inner_.Location(application) : std::string());
+    return result;
 }
 
 std::string RecordedPrompt::InputBox(const std::string& prompt, const std::string& title,

@@ -104,8 +104,8 @@ class RecordedStore : public SettingsStore {
                            const std::string& key, const std::string& defaultValue) override {
         return inner_.GetSetting(application, section, key, defaultValue);
     }
-    bool WriteSettings(const std::string& application, const std::string& section,
-                       const Changes& changes) override;
+    WriteResult WriteSettings(const std::string& application, const std::string& section,
+                              const Changes& changes) override;
     std::string Location(const std::string& application) override {
         return inner_.Location(application);
     }

@@ -24,6 +24,19 @@ QRect fromTwips(int left, int top, int width, int height) {
 
 constexpr QSize kClientSize(400, 243);
 
+// Where the box's frame goes so its centre meets the centre of the owner's
+// frame. The box's frame is not there before it is shown; the window manager
+// gives it the caption bar and borders the owner has.
+QPoint centredFrameOn(const QWidget& owner, QSize client) {
+    const QRect frame = owner.frameGeometry();
+    const QRect inside = owner.geometry();
+    const QSize borders(frame.width() - inside.width(), frame.height() - inside.height());
+    const QSize boxFrame = client + borders;
+    const double centreX = frame.x() + frame.width() / 2.0;
+    const double centreY = frame.y() + frame.height() / 2.0;
+    return {qRound(centreX - boxFrame.width() / 2.0), qRound(centreY - boxFrame.height() / 2.0)};
+}
+
 }  // namespace
 
 AboutDialog::AboutDialog(QWidget* parent)
@@ -114,6 +127,8 @@ void AboutDialog::paintEvent(QPaintEvent* event) {
 void ShowAboutForm(QWidget* owner, const QString& strTitle) {
     AboutDialog frmAbout(owner);
     frmAbout.setTitle(strTitle);
+    // A top-level window's place is that of its frame.
+    if (owner != nullptr) frmAbout.move(centredFrameOn(*owner->window(), frmAbout.size()));
     frmAbout.exec();
 }
 

@@ -1,6 +1,8 @@
 #include "ui/closing_show.h"
 
-#include <QCoreApplication>
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QLayout>
 #include <QScreen>
 #include <QWidget>
@@ -11,6 +13,7 @@
 
 #include "engine/closing_path.h"
 #include "platform/taskbar.h"
+#include "platform/window_shade.h"
 
 namespace zidolom {
 
@@ -34,6 +37,59 @@ void shrinkToCaption(QWidget& window) {
     window.resize(toPixels(4000), 1);
 }
 
+// How long the window manager is given to restore a window before the show.
+constexpr int kRestoreWaitMs = 1000;
+// A window whose place has not changed for this long is taken as restored.
+constexpr int kRestoredStillMs = 100;
+
+// Lets the window system's answers in, not the player's input, until done()
+// holds or the window manager has had its time.
+template <typename Done>
+void waitForTheWindowManager(Done done) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!done() && waited.elapsed() < kRestoreWaitMs) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+// The show starts from a plain window with its caption bar: one minimised,
+// maximised or filling the screen is set back to normal, and one rolled up to
+// its caption bar is rolled down, each before its place is read.
+void restoreToNormal(QWidget& window) {
+    constexpr Qt::WindowStates kSpecial =
+        Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
+    if (window.windowState() & kSpecial) {
+        QRect place = window.frameGeometry();
+        QElapsedTimer still;
+        still.start();
+        window.setWindowState(Qt::WindowNoState);
+        waitForTheWindowManager([&] {
+            if (window.frameGeometry() != place) {
+                place = window.frameGeometry();
+                still.restart();
+            }
+            return still.elapsed() >= kRestoredStillMs && !(window.windowState() & kSpecial);
+        });
+    }
+    const QWindow* handle = window.windowHandle();
+    if (handle != nullptr && isShaded(*handle)) {
+        unshade(*handle);
+        waitForTheWindowManager([handle] { return !isShaded(*handle); });
+    }
+}
+
+// Once the show starts the menus do nothing: an open one closes, and no
+// command (a box, a new game, a difficulty) can come between the window and
+// its fall.
+void silenceMenus(QWidget& window) {
+    for (QWidget* popup : QApplication::topLevelWidgets()) {
+        if (popup->isVisible() && popup->windowType() == Qt::Popup) popup->close();
+    }
+    for (QAction* action : window.findChildren<QAction*>()) action->setEnabled(false);
+}
+
 // Keeps the window on the screen through every later close request. Such a
 // request would otherwise reach the window system's window while the
 // window's own close is still running, and take the window away mid-show.
@@ -54,9 +110,8 @@ class CloseRefusal : public QObject {
 void PlayClosingShow(QWidget& window, TaskbarRect& rctTaskbar) {
     if (QWindow* handle = window.windowHandle())
         handle->installEventFilter(new CloseRefusal(handle));
-    if (window.windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)) {
-        window.setWindowState(Qt::WindowNoState);
-    }
+    silenceMenus(window);
+    restoreToNormal(window);
     const QScreen* screen = window.screen();
     rctTaskbar = taskbarBelow(screen->geometry(), screen->availableGeometry());
     const int32_t lngFloor =

@@ -18,6 +18,11 @@ void LinkLabel::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) leftHeld_ = true;
 }
 
+// The second press of a double-click: red while held, and no click of its own.
+void LinkLabel::mouseDoubleClickEvent(QMouseEvent*) {
+    setTextColour(Qt::red);
+}
+
 void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
     setTextColour(Qt::blue);
     const bool click = leftHeld_ && event->button() == Qt::LeftButton &&

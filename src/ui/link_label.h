@@ -5,7 +5,8 @@
 namespace zidolom {
 
 // A label that behaves as a link: blue and underlined, red while any mouse
-// button is held on it, and clicked by a left press and release on it.
+// button is held on it, and clicked by a left press and release on it. A
+// double-click is one click: its second press opens nothing more.
 class LinkLabel : public QLabel {
     Q_OBJECT
 
@@ -17,6 +18,7 @@ class LinkLabel : public QLabel {
 
   protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:

@@ -124,7 +124,7 @@ MainWindow::~MainWindow() {
 void MainWindow::buildMenus() {
     QMenu* mnuGame = menuBar()->addMenu(QString::fromUtf8(texts::kGameMenu));
     mnuGame->addAction(QString::fromUtf8(texts::kAbout), this,
-                       [this] { ShowAboutForm(this, QString::fromUtf8(texts::kCaption)); });
+                       [this] { ShowAboutForm(this, windowTitle()); });
     mnuGame->addAction(QString::fromUtf8(texts::kHighScore), this,
                        [this] { session_.menu({script::Menu::HighScore}); });
     mnuGame->addAction(QString::fromUtf8(texts::kNewGame), QKeySequence(Qt::Key_F5), this,

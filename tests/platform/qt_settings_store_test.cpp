@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QStandardPaths>
@@ -45,8 +46,17 @@ const QString kFileName = QStringLiteral("MALVINOR VORLO Zidolom.conf");
 // A record as the game leaves it on disk: level 1 held by "Prev" with 1 point.
 const QByteArray kPreviousRecord = "[VORLO%20Zidolom]\n1=1\nIgra%U010D1=Prev\n";
 
-// What keeps a player's run from writing its settings file.
-enum class Blocker { None, ReadOnlyFile, ReadOnlyFolder, FolderInFilesPlace };
+// What keeps a player's run from writing its settings file: its permissions, or
+// something odd, or another run that does not let go, where its lock file goes.
+enum class Blocker {
+    None,
+    ReadOnlyFile,
+    ReadOnlyFolder,
+    FolderInFilesPlace,
+    FolderInLocksPlace,
+    DanglingLinkInLocksPlace,
+    LockHeldByAnotherRun,
+};
 
 constexpr QFile::Permissions kEveryone = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
                                          QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
@@ -220,6 +230,15 @@ class QtSettingsStoreTest : public QObject {
         QTest::newRow("folder in the file's place")
             << Blocker::FolderInFilesPlace << QByteArray("refused") << QByteArray("-")
             << QByteArray("-");
+        QTest::newRow("folder in the lock's place")
+            << Blocker::FolderInLocksPlace << QByteArray("refused") << QByteArray("1")
+            << QByteArray("Prev");
+        QTest::newRow("dangling link in the lock's place")
+            << Blocker::DanglingLinkInLocksPlace << QByteArray("refused") << QByteArray("1")
+            << QByteArray("Prev");
+        QTest::newRow("lock held by another run")
+            << Blocker::LockHeldByAnotherRun << QByteArray("refused") << QByteArray("1")
+            << QByteArray("Prev");
     }
 
     // Reads in the same run show what is on disk, not the refused change.
@@ -242,6 +261,13 @@ class QtSettingsStoreTest : public QObject {
         } else {
             QVERIFY(writeFile(file, kPreviousRecord));
         }
+        const QString lock = file + ".lock";
+        QLockFile held(lock);
+        if (blocker == Blocker::FolderInLocksPlace) QVERIFY(QDir().mkpath(lock));
+        if (blocker == Blocker::DanglingLinkInLocksPlace) {
+            QVERIFY(QFile::link(base.filePath("gone"), lock));
+        }
+        if (blocker == Blocker::LockHeldByAnotherRun) QVERIFY(held.tryLock(0));
         const QByteArray before = readFile(file);
         QVERIFY(
             QFile::setPermissions(file, blocker == Blocker::ReadOnlyFile ? kReadOnly : kEveryone));

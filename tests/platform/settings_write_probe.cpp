@@ -37,7 +37,10 @@ int main(int argc, char** argv) {
         }
     }
     zidolom::QtSettingsStore store;
-    print(store.WriteSettings(argv[1], argv[2], changes) ? "written" : "refused");
+    print(store.WriteSettings(argv[1], argv[2], changes) ==
+                  zidolom::SettingsStore::WriteResult::Written
+              ? "written"
+              : "refused");
     print(store.Location(argv[1]));
     for (const std::string& key : keys) print(store.GetSetting(argv[1], argv[2], key, "-"));
     return 0;

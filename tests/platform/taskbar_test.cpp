@@ -9,7 +9,7 @@ class TaskbarTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void onlyAStripCutFromTheBottomIsATaskbar_data() {
+    void aStripCutFromTheBottomIsATaskbar_data() {
         QTest::addColumn<QRect>("screen");
         QTest::addColumn<QRect>("available");
         QTest::addColumn<int>("top");
@@ -21,11 +21,16 @@ class TaskbarTest : public QObject {
         QTest::newRow("along the top") << screen << QRect(0, 28, 1024, 740) << 0;
         QTest::newRow("along the left") << screen << QRect(40, 0, 984, 768) << 0;
         QTest::newRow("along the right") << screen << QRect(0, 0, 984, 768) << 0;
-        QTest::newRow("bottom and left") << screen << QRect(40, 0, 984, 740) << 0;
-        QTest::newRow("top and bottom") << screen << QRect(0, 28, 1024, 712) << 0;
+        QTest::newRow("left and right") << screen << QRect(40, 0, 944, 768) << 0;
+        QTest::newRow("top, left and right") << screen << QRect(40, 28, 944, 740) << 0;
+        // A taskbar at the bottom counts whatever else cuts the screen.
+        QTest::newRow("bottom and top") << screen << QRect(0, 30, 1024, 708) << 738;
+        QTest::newRow("bottom and left dock") << screen << QRect(40, 0, 984, 740) << 740;
+        QTest::newRow("bottom and right dock") << screen << QRect(0, 0, 984, 740) << 740;
+        QTest::newRow("bottom, top and both docks") << screen << QRect(40, 30, 944, 708) << 738;
     }
 
-    void onlyAStripCutFromTheBottomIsATaskbar() {
+    void aStripCutFromTheBottomIsATaskbar() {
         QFETCH(QRect, screen);
         QFETCH(QRect, available);
         QFETCH(int, top);

@@ -118,6 +118,24 @@ TEST_F(RecordTableTest, NameTheStoreRefusesIsToldOnce) {
     EXPECT_EQ(stored(), (Section{{"1", "250"}}));
 }
 
+TEST_F(RecordTableTest, NameIsDroppedWhenAnotherGameSetAHigherRecordMeanwhile) {
+    // Another game on the same store ends with a higher score and its player
+    // names it while this game's prompt is still open.
+    prompt.onShow([&] {
+        preset("1", "28");
+        preset("Igrač1", "Ivo");
+    });
+    prompt.answer("Ana");
+
+    endGame(1, 18);
+
+    EXPECT_EQ(stored(), (Section{{"1", "28"}, {"Igrač1", "Ivo"}}));
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].title, "Rekord");
+    EXPECT_EQ(messages.shown()[0].text,
+              "Ime nije upisano: u međuvremenu je postignut viši rekord.");
+}
+
 TEST_F(RecordTableTest, OnlyTheActiveLevelIsReadAndWritten) {
     preset("0", "400");
     preset("Igrač0", "Ana");

@@ -1,11 +1,17 @@
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "captured_audio.h"
@@ -36,6 +42,17 @@ struct Tone {
 constexpr Tone kCueTones[] = {
     {"2.dat", 80, 440}, {"3.dat", 95, 660}, {"4.dat", 110, 880}, {"5.dat", 120, 550}};
 constexpr Tone kLateTone = {"late.wav", 100, 500};
+// How long the sound server stands stopped, and how often the game's clock
+// ticks meanwhile; a cue is played every so often during the stop.
+constexpr auto kStall = std::chrono::milliseconds(2500);
+constexpr int kFrameMs = 20;
+// After this long past its end a cue has left the output, which lingers some
+// 100 ms in all before it pauses.
+constexpr int kPlayedOutMs = 40;
+constexpr int kCueEveryMs = 400;
+// A wait this long between two ticks is no busy machine's hiccup but a
+// thread held up by the server.
+constexpr qint64 kHeldUpMs = 1000;
 constexpr Tone kLongTone = {"long.wav", 400, 330};
 
 // A stall of the whole machine (a shared virtual one) now and then makes the
@@ -73,6 +90,7 @@ class CuePlayerTest : public QObject {
     void brokenCuesStaySilent();
     void newCueCutsOffPrevious();
     void pausesBetweenCues();
+    void gameGoesOnWhileTheServerStalls();
     void silentWithoutSoundServer();
 
   private:
@@ -249,6 +267,54 @@ void CuePlayerTest::pausesBetweenCues() {
     for (const Span& span : spans) {
         QVERIFY2(span.lengthMs >= 0.9 * kLateTone.ms, qPrintable(QString::number(span.lengthMs)));
     }
+}
+
+// A sound server that stops answering holds up neither a cue nor the pause
+// after it: the game's clock keeps ticking, and so the game keeps painting.
+void CuePlayerTest::gameGoesOnWhileTheServerStalls() {
+    const pid_t server = qEnvironmentVariableIntValue("ZIDOLOM_PULSE_PID");
+    if (server <= 0) QSKIP("the sound server's process is not known");
+    const std::string cue = path(kLateTone.file);
+    OpenAlCuePlayer player({cue});
+    QTest::qWait(kIdleMs);
+
+    QElapsedTimer clock;
+    clock.start();
+    std::vector<qint64> ticks{0};
+    QTimer frames;
+    connect(&frames, &QTimer::timeout, [&] {
+        ticks.push_back(clock.elapsed());
+        if (ticks.back() / kCueEveryMs != ticks[ticks.size() - 2] / kCueEveryMs) {
+            player.PlayCue(cue);
+        }
+    });
+    frames.start(kFrameMs);
+    // The server stops once a cue has been played out, while the output
+    // lingers before its pause, and wakes by itself however long the game's
+    // thread is held up.
+    player.PlayCue(cue);
+    QTest::qWait(kLateTone.ms + kSilenceAfterToneMs + kPlayedOutMs);
+    QCOMPARE(::kill(server, SIGSTOP), 0);
+    std::thread waker([server] {
+        std::this_thread::sleep_for(kStall);
+        ::kill(server, SIGCONT);
+    });
+    QTest::qWait(int(kStall.count()) + 200);
+    waker.join();
+    frames.stop();
+    ticks.push_back(clock.elapsed());
+
+    qint64 longestWait = 0;
+    for (size_t i = 1; i < ticks.size(); ++i) {
+        longestWait = std::max(longestWait, ticks[i] - ticks[i - 1]);
+    }
+    QVERIFY2(longestWait < kHeldUpMs,
+             qPrintable(QString("the game's thread waited %1 ms").arg(longestWait)));
+    // Once the server answers again, the output plays cues as before.
+    capture_.mark();
+    player.PlayCue(cue);
+    QTest::qWait(kSettleMs);
+    QCOMPARE(capture_.spansSinceMark().size(), 1);
 }
 
 void CuePlayerTest::silentWithoutSoundServer() {

@@ -164,6 +164,23 @@ class AboutDialogTest : public QObject {
         QVERIFY(box.isVisible());
     }
 
+    // A double-click reaches the box as the window system sends it: press,
+    // release, press, release in quick succession.
+    void aDoubleClickOpensEachLinkOnce() {
+        AboutDialog box;
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        auto* www = box.findChild<LinkLabel*>("lblWww");
+        auto* smtp = box.findChild<LinkLabel*>("lblSmtp");
+        for (const LinkLabel* link : {www, smtp}) {
+            const QPoint centre = link->mapTo(&box, link->rect().center());
+            QTest::mouseDClick(box.windowHandle(), Qt::LeftButton, {}, centre);
+            QCOMPARE(textColour(link), QColor(0, 0, 255));
+        }
+        QCOMPARE(catcher_.opened,
+                 (QList<QUrl>{QUrl(www->text()), QUrl(QStringLiteral("mailto:") + smtp->text())}));
+    }
+
     void enterEscapeOkAndTheCloseBoxEachCloseItWithTheSameTextsEveryTime_data() {
         QTest::addColumn<int>("way");
         QTest::newRow("Enter") << 0;

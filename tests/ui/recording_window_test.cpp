@@ -1,5 +1,8 @@
+#include <QAction>
+#include <QApplication>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <fstream>
 #include <sstream>
@@ -24,6 +27,21 @@ std::string simulate(const std::string& script) {
     std::string out;
     for (std::string line; reader.next(line);) simulator.run(line, out);
     return out;
+}
+
+// The caption of the About box that the game menu's "Autor" opens.
+QString aboutBoxTitle(MainWindow& window) {
+    QString title;
+    QTimer::singleShot(0, &window, [&title] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (box == nullptr) return;
+        title = box->windowTitle();
+        box->close();
+    });
+    for (QAction* action : window.findChildren<QAction*>()) {
+        if (action->text() == QStringLiteral("&Autor")) action->trigger();
+    }
+    return title;
 }
 
 std::vector<std::string> linesOf(const QString& path) {
@@ -97,6 +115,8 @@ class RecordingWindowTest : public QObject {
         QTest::keyPress(&window, Qt::Key_Left);
         QTest::qWait(100);
         QCOMPARE(window.game().state().intPaddleX, paddle);
+        // The About box carries the caption as it stands.
+        QCOMPARE(aboutBoxTitle(window), QStringLiteral("VORLO Zidolom 1.1 – Snimka je završila"));
     }
 
   private:

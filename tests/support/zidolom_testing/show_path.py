@@ -17,6 +17,12 @@ BOUNCES = 4
 # How far from its floor line the deepest landing may be seen: the window system
 # settles moves.
 LANDING_SLACK = 5
+# The bounces top out 4000, 3000, 2000 and 1000 twips above the floor line, at
+# 15 twips a pixel.
+BOUNCE_HEIGHTS = [twips / 15 for twips in (4000, 3000, 2000, 1000)]
+# How much lower than its top a bounce may be seen: a few moves can fall between
+# two samples.
+PEAK_SLACK = 8
 
 
 def turning_points(heights, least_turn=30):
@@ -126,3 +132,18 @@ class ShowTestCase(unittest.TestCase):
         self.assertGreater(peaks[-1], min(peaks), f"the bounces did not get lower: {turns}")
         self.assertLess(min(peaks), floor_line - 100, f"no real bounce: {turns}")
         return ys
+
+    def assertBouncesRiseFromTheFloor(self, places, floor):
+        """The bounces top out 4000, 3000, 2000, 1000 twips above the floor line the show chose.
+
+        A window manager that keeps windows off a panel stops the landings at
+        the panel whatever floor the show took; the heights of the bounces tell
+        which floor that was. Each top may be seen a little low, never high,
+        and at least one is seen where it belongs.
+        """
+        peaks = turning_points([y for _, y in places])[1::2]
+        tops = [floor + self.frame_top - height for height in BOUNCE_HEIGHTS]
+        # A rise ends within one move (at most 40 twips) above its top.
+        self.assertGreaterEqual(min(peaks), tops[0] - 3, f"rose above the show's top: {peaks}")
+        self.assertTrue(any(top - 3 <= peak <= top + PEAK_SLACK for peak in peaks for top in tops),
+                        f"no bounce topped out over the floor line {floor}: {peaks}")
