@@ -9,22 +9,24 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 jobs=$(nproc)
 
-cmake -S . -B build
+# The tests and the benchmarks, whatever this shared tree was configured with
+# before: the benchmarks are run by hand, and built here so they keep compiling.
+cmake -S . -B build -DBUILD_TESTING=ON -DZIDOLOM_BENCHMARKS=ON
 cmake --build build -j"$jobs"
 (cd build && ctest --output-on-failure -j"$jobs")
 
-cmake -S . -B build-sanitize -DZIDOLOM_UNIT_ONLY=ON -DZIDOLOM_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+cmake -S . -B build-sanitize -DZIDOLOM_GUI=OFF -DZIDOLOM_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
 cmake --build build-sanitize -j"$jobs"
 (cd build-sanitize && ctest --output-on-failure -j"$jobs")
 
 # The real game under the sanitizers: only the game is built, for one whole game.
-cmake -S . -B build-asan-game -DZIDOLOM_SANITIZE=ON -DZIDOLOM_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=Debug
+cmake -S . -B build-asan-game -DZIDOLOM_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
 cmake --build build-asan-game -j"$jobs" --target zidolom
 (cd build-asan-game && ctest --output-on-failure -L sanitized)
 
 # The script fuzzer needs clang's libFuzzer; a finding is left in
 # build-fuzz/tests/fuzz/fuzzing/findings.
-cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DZIDOLOM_UNIT_ONLY=ON \
-    -DZIDOLOM_SANITIZE=ON -DZIDOLOM_FUZZ=ON -DZIDOLOM_BENCHMARKS=OFF
+cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DZIDOLOM_GUI=OFF \
+    -DZIDOLOM_SANITIZE=ON -DZIDOLOM_FUZZ=ON
 cmake --build build-fuzz -j"$jobs" --target sim_script_fuzzer
 (cd build-fuzz && ctest --output-on-failure -L fuzz)
