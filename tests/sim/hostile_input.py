@@ -10,6 +10,8 @@ import subprocess
 import sys
 import tempfile
 
+from zidolom_testing.simulator import exit_status_of_cases
+
 LONG_LINE = b"zidolom-sim: line 1: longer than 65536 bytes\n"
 
 
@@ -47,26 +49,25 @@ CASES = [
 ]
 
 
+def problems(sim, standard_input, status, errors):
+    with tempfile.TemporaryDirectory(prefix="zidolom-sim-input-") as folder:
+        stdin = standard_input(folder)
+        try:
+            done = subprocess.run([sim], stdin=stdin, capture_output=True, timeout=60)
+        finally:
+            os.close(stdin)
+    found = []
+    if done.returncode != status:
+        found.append(f"exit status {done.returncode}, expected {status}")
+    if done.stderr != errors:
+        found.append(f"standard error {done.stderr[:300]!r}, expected {errors!r}")
+    if status == 0 and len(done.stdout.splitlines()) != 1:
+        found.append(f"standard output {done.stdout[:300]!r}, expected the state")
+    return found
+
+
 def main(sim):
-    failures = 0
-    for name, standard_input, status, errors in CASES:
-        with tempfile.TemporaryDirectory(prefix="zidolom-sim-input-") as folder:
-            stdin = standard_input(folder)
-            try:
-                done = subprocess.run([sim], stdin=stdin, capture_output=True, timeout=60)
-            finally:
-                os.close(stdin)
-        problems = []
-        if done.returncode != status:
-            problems.append(f"exit status {done.returncode}, expected {status}")
-        if done.stderr != errors:
-            problems.append(f"standard error {done.stderr[:300]!r}, expected {errors!r}")
-        if status == 0 and len(done.stdout.splitlines()) != 1:
-            problems.append(f"standard output {done.stdout[:300]!r}, expected the state")
-        for problem in problems:
-            print(f"{name}: {problem}")
-        failures += bool(problems)
-    return 1 if failures else 0
+    return exit_status_of_cases((name, problems(sim, *case)) for name, *case in CASES)
 
 
 if __name__ == "__main__":

@@ -8,7 +8,7 @@ bytes is refused for its length alone.
 """
 import sys
 
-from zidolom_testing.simulator import simulate
+from zidolom_testing.simulator import exit_status_of_cases, simulate
 
 HUGE = 10_000_000
 # Long, yet within the bound even in two-byte letters.
@@ -42,18 +42,16 @@ CASES = [
 
 
 def main(sim):
-    failures = 0
-    for name, script, status, message in CASES:
+    def problems(script, status, message):
         _, exit_status, errors = simulate(sim, script.encode("utf-8"))
-        problems = []
+        found = []
         if exit_status != status:
-            problems.append(f"exit status {exit_status}, expected {status}")
+            found.append(f"exit status {exit_status}, expected {status}")
         if errors != message:
-            problems.append(f"standard error {errors[:300]!r}, expected {message!r}")
-        for problem in problems:
-            print(f"{name}: {problem}")
-        failures += bool(problems)
-    return 1 if failures else 0
+            found.append(f"standard error {errors[:300]!r}, expected {message!r}")
+        return found
+
+    return exit_status_of_cases((name, problems(*case)) for name, *case in CASES)
 
 
 if __name__ == "__main__":

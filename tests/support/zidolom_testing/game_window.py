@@ -87,6 +87,11 @@ class GameWindow:
         self._answers.seek(0)
         return self._answers.read().decode().splitlines()
 
+    @property
+    def pid(self):
+        """The game's process id, for reading its memory figures."""
+        return self._process.pid
+
     def running(self):
         return self._process.poll() is None
 
