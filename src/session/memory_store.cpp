@@ -14,8 +14,6 @@ std::string MemoryStore::GetSetting(const std::string& application, const std::s
 SettingsStore::WriteResult MemoryStore::WriteSettings(const std::string& application,
                                                       const std::string& section,
                                                       const Changes& changes) {
-    writes_.push_back(changes);
-    if (refusing_) return WriteResult::Refused;
     if (!refusals_.empty() && refusals_.front()-- == 0) {
         refusals_.pop_front();
         return WriteResult::Refused;

@@ -4,15 +4,14 @@
 #include <map>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "records/record_ports.h"
 
 namespace zidolom {
 
 // A settings store held in memory: exact texts by application, section and key.
-// It can be told to refuse writes, like a store on a read-only disk, or one
-// save of the game's, as a recording says the player's store refused it.
+// It can be told to refuse one save of the game's, as a recording says the
+// player's store refused it.
 class MemoryStore : public SettingsStore {
   public:
     using Section = std::map<std::string, std::string>;
@@ -23,8 +22,6 @@ class MemoryStore : public SettingsStore {
                               const Changes& changes) override;
     std::string Location(const std::string& application) override;
 
-    // From now on every write is refused and changes nothing.
-    void refuseWrites() { refusing_ = true; }
     // After `passing` more writes, one write is refused; from now on the
     // store names itself by location.
     void refuseSave(int passing, std::string location);
@@ -34,13 +31,9 @@ class MemoryStore : public SettingsStore {
 
     // The keys and values of one section, ordered by key; empty when it has none.
     const Section& section(const std::string& application, const std::string& section) const;
-    // Every write asked for so far, refused ones included, in order.
-    const std::vector<Changes>& writes() const { return writes_; }
 
   private:
     std::map<std::pair<std::string, std::string>, Section> sections_;
-    std::vector<Changes> writes_;
-    bool refusing_ = false;
     // Writes still to pass before each refusal to come.
     std::deque<int> refusals_;
     std::string location_;

@@ -7,9 +7,9 @@
 
 #include "engine/game_state.h"
 #include "records/high_scores.h"
-#include "session/memory_store.h"
 #include "support/recorded_messages.h"
 #include "support/watched_prompt.h"
+#include "support/watched_store.h"
 
 namespace zidolom {
 
@@ -40,7 +40,7 @@ class RecordTable {
     }
 
     GameState state;
-    MemoryStore store;
+    WatchedStore store;
     WatchedPrompt prompt;
     RecordedMessages messages;
     HighScores table{store, prompt, messages};

@@ -2,12 +2,12 @@
 
 #include "session/game_session.h"
 #include "session/manual_clock.h"
-#include "session/memory_store.h"
 #include "session/queued_random.h"
 #include "support/counting_view.h"
 #include "support/recorded_messages.h"
 #include "support/recording_cues.h"
 #include "support/watched_prompt.h"
+#include "support/watched_store.h"
 
 namespace zidolom {
 
@@ -26,7 +26,7 @@ struct FakeWindow {
     ManualClock paddleClock;
     RecordingCues cues;
     QueuedRandom random;
-    MemoryStore store;
+    WatchedStore store;
     WatchedPrompt prompt;
     RecordedMessages messages;
     CountingView view;
