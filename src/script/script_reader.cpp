@@ -39,17 +39,4 @@ bool ScriptReader::next(std::string& text) {
     return false;
 }
 
-std::vector<ScriptLine> readScript(std::istream& in) {
-    ScriptReader reader(in);
-    std::vector<ScriptLine> lines;
-    for (std::string text; reader.next(text);) {
-        try {
-            lines.push_back({reader.lineNumber(), script::parse(text)});
-        } catch (const ScriptError& error) {
-            throw ScriptError("line " + std::to_string(reader.lineNumber()) + ": " + error.what());
-        }
-    }
-    return lines;
-}
-
 }  // namespace zidolom

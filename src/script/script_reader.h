@@ -36,14 +36,4 @@ class ScriptReader {
     int number_ = 0;
 };
 
-// A command and the line it stands on.
-struct ScriptLine {
-    int number = 0;
-    script::Command command;
-};
-
-// Reads a whole script; a line that is no command throws ScriptError
-// starting "line N: ".
-std::vector<ScriptLine> readScript(std::istream& in);
-
 }  // namespace zidolom

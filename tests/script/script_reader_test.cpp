@@ -19,11 +19,6 @@ std::string errorOf(void (*read)(const std::string&), const std::string& script)
     return "no error";
 }
 
-void readWhole(const std::string& script) {
-    std::istringstream in(script);
-    readScript(in);
-}
-
 void readForReplay(const std::string& script) {
     std::istringstream in(script);
     checkReplay(in);
@@ -43,11 +38,12 @@ TEST(ScriptReader, HandsOutCommandLinesWithTheirNumbers) {
 
 TEST(ScriptReader, AWholeScriptNamesItsFirstBadLine) {
     std::istringstream in("load\n# fine\nkey down 13\n");
-    const std::vector<ScriptLine> lines = readScript(in);
-    ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[1].number, 3);
-    EXPECT_EQ(lines[1].command, script::Command(script::Key{true, 13}));
-    EXPECT_EQ(errorOf(readWhole, "load\n\ntick ball x\nmenu level 9\n"),
+    ScriptReader reader(in);
+    std::string text;
+    ASSERT_TRUE(reader.next(text) && reader.next(text));
+    EXPECT_EQ(reader.lineNumber(), 3);
+    EXPECT_EQ(script::parse(text), script::Command(script::Key{true, 13}));
+    EXPECT_EQ(errorOf(readForReplay, "load\n\ntick ball x\nmenu level 9\n"),
               "line 3: expected a whole number from 0 to 100000000, got 'x'");
 }
 
@@ -63,9 +59,10 @@ TEST(ScriptReader, SkipsAByteOrderMarkBeforeTheFirstLineOnly) {
     std::istringstream marked("\xEF\xBB\xBFload\nstate\n");
     const std::vector<std::pair<int, std::string>> expected = {{1, "load"}, {2, "state"}};
     EXPECT_EQ(linesOf(marked), expected);
-    EXPECT_EQ(errorOf(readWhole, "\xEF\xBB\xBF# heading\nload\n"), "no error");
-    EXPECT_EQ(errorOf(readWhole, "load\n\xEF\xBB\xBFstate\n").rfind("line 2: unknown command", 0),
-              0u);
+    EXPECT_EQ(errorOf(readForReplay, "\xEF\xBB\xBF# heading\nload\n"), "no error");
+    EXPECT_EQ(
+        errorOf(readForReplay, "load\n\xEF\xBB\xBFstate\n").rfind("line 2: unknown command", 0),
+        0u);
 }
 
 TEST(ScriptReader, TakesALineOf65536BytesButNoLonger) {
@@ -80,7 +77,7 @@ TEST(ScriptReader, TakesALineOf65536BytesButNoLonger) {
     // One byte more is a bad line, even a carriage return, even at the very end.
     for (const std::string& script : {"load\n\n" + longest + "x\nstate\n",
                                       "load\n\n" + longest + "\r\n", "load\n\n" + longest + "x"}) {
-        EXPECT_EQ(errorOf(readWhole, script), "line 3: longer than 65536 bytes");
+        EXPECT_EQ(errorOf(readForReplay, script), "line 3: longer than 65536 bytes");
     }
 }
 
@@ -100,7 +97,7 @@ TEST(ScriptReader, RefusesAnEndlessLineWithoutReadingIt) {
     std::istream in(&zeros);
     std::string error = "no error";
     try {
-        readScript(in);
+        checkReplay(in);
     } catch (const ScriptError& thrown) {
         error = thrown.what();
     }
@@ -128,7 +125,7 @@ TEST(ScriptReader, QuotesControlBytesAndJunkEscaped) {
              "…'"},
     };
     for (const auto& [script, message] : cases) {
-        EXPECT_EQ(errorOf(readWhole, script), message) << script;
+        EXPECT_EQ(errorOf(readForReplay, script), message) << script;
     }
 }
 

@@ -13,6 +13,7 @@
 #include <random>
 #include <sstream>
 
+#include "script/replay_script.h"
 #include "script/script_reader.h"
 #include "session/recording_file.h"
 
@@ -148,7 +149,7 @@ TEST_F(RecordingFileTest, AWriteThatStopsPartWayIsCutBackToTheLastWholeLine) {
                 "plays on unrecorded\n$");
     EXPECT_EQ(contents(path), "load\ntick paddle 39\nkey down 39\n");
     std::istringstream replayed(contents(path));
-    EXPECT_EQ(readScript(replayed).size(), 3u);
+    EXPECT_NO_THROW(checkReplay(replayed));
 }
 
 TEST_F(RecordingFileTest, OneGameAtATimeRecordsIntoAFile) {
