@@ -7,7 +7,8 @@
 
 #include <cerrno>
 #include <cstring>
-#include <ext/stdio_filebuf.h>
+#include <streambuf>
+#include <vector>
 
 namespace zidolom {
 
@@ -17,17 +18,47 @@ constexpr int kNoFile = -1;
 // A pipe's writer that is already at work gets this long before the wait is told.
 constexpr int kQuietWaitMilliseconds = 100;
 
-// An input stream that owns its open file and reads it in big pieces.
-class DescriptorStream : public std::istream {
+// Reads an open file in big pieces as it is asked, and closes it at the end.
+class DescriptorBuffer : public std::streambuf {
   public:
-    explicit DescriptorStream(int descriptor)
-        : std::istream(nullptr), buffer_(descriptor, std::ios::in, kPiece) {
-        rdbuf(&buffer_);
+    explicit DescriptorBuffer(int descriptor) : descriptor_(descriptor), piece_(kPiece) {}
+    ~DescriptorBuffer() override { ::close(descriptor_); }
+    DescriptorBuffer(const DescriptorBuffer&) = delete;
+    DescriptorBuffer& operator=(const DescriptorBuffer&) = delete;
+
+  protected:
+    // A read error ends the stream with badbit set by the stream, errno telling why.
+    int_type underflow() override {
+        ssize_t got = 0;
+        do {
+            got = ::read(descriptor_, piece_.data(), piece_.size());
+        } while (got == -1 && errno == EINTR);
+        if (got == -1) {
+            const int error = errno;
+            std::ios_base::failure failed(std::strerror(error));
+            errno = error;
+            throw failed;
+        }
+        if (got == 0) return traits_type::eof();
+        setg(piece_.data(), piece_.data(), piece_.data() + got);
+        return traits_type::to_int_type(piece_[0]);
     }
 
   private:
     static constexpr std::size_t kPiece = 1 << 16;
-    __gnu_cxx::stdio_filebuf<char> buffer_;
+    int descriptor_;
+    std::vector<char> piece_;
+};
+
+// An input stream that owns its open file.
+class DescriptorStream : public std::istream {
+  public:
+    explicit DescriptorStream(int descriptor) : std::istream(nullptr), buffer_(descriptor) {
+        rdbuf(&buffer_);
+    }
+
+  private:
+    DescriptorBuffer buffer_;
 };
 
 std::string cannotRead(const std::string& path, int error) {

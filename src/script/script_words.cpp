@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "records/utf8_text.h"
 #include "script/script_error.h"
 
 namespace zidolom {
@@ -23,34 +24,6 @@ std::string restAfterCommand(const std::string& line) {
 namespace {
 
 constexpr std::size_t kShownCharacters = 80;
-
-// The length of the well-formed UTF-8 character at the front of text, or 0.
-std::size_t utf8Length(std::string_view text) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(0);
-    std::size_t length = 0;
-    unsigned char low = 0x80;
-    unsigned char high = 0xBF;
-    if (lead < 0x80) return 1;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        if (lead == 0xE0) low = 0xA0;
-        if (lead == 0xED) high = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        if (lead == 0xF0) low = 0x90;
-        if (lead == 0xF4) high = 0x8F;
-    } else {
-        return 0;
-    }
-    if (text.size() < length || byte(1) < low || byte(1) > high) return 0;
-    for (std::size_t i = 2; i < length; ++i) {
-        if ((byte(i) & 0xC0) != 0x80) return 0;
-    }
-    return length;
-}
 
 // C0 and C1 controls and DEL: a terminal would act on them rather than show them.
 bool isControl(std::string_view character) {
@@ -75,7 +48,7 @@ std::string quoted(std::string_view text) {
     std::string out = "'";
     std::size_t at = 0;
     for (std::size_t shown = 0; at < text.size() && shown < kShownCharacters; ++shown) {
-        const std::size_t length = utf8Length(text.substr(at));
+        const std::size_t length = wellFormedLength(text.substr(at));
         const std::string_view character = text.substr(at, length == 0 ? 1 : length);
         if (length == 0 || isControl(character)) {
             appendEscaped(out, character);

@@ -61,11 +61,10 @@ void GameSession::load(Pictures pictures) {
 }
 
 void GameSession::tick(GameClock clock) {
-    if (replay_) {
+    if (replaying_) {
         replay_->tick(clock, runner_);
         return tellIfReplayEnded();
     }
-    if (replaying_) return;
     if (recorder_) return recorder_->record(script::Tick{clock, 1}, [&] { runner_.tick(clock); });
     runner_.tick(clock);
 }

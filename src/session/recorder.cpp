@@ -20,6 +20,14 @@ std::optional<std::string> storedText(SettingsStore& store, const std::string& k
     return text;
 }
 
+// Adds the tick to the run when it is of the run's clock and the run stays
+// within `longest` ticks; says whether it did.
+bool joinRun(script::Tick& run, const script::Tick& tick, long long longest) {
+    if (run.clock != tick.clock || run.count + tick.count > longest) return false;
+    run.count += tick.count;
+    return true;
+}
+
 }  // namespace
 
 void Recorder::start(const std::string& heading, SettingsStore& store,
@@ -107,12 +115,9 @@ void Recorder::pass(const script::Command& command) {
 void Recorder::hold(std::vector<script::Command>& held, const script::Command& command) {
     const auto* tick = std::get_if<script::Tick>(&command);
     auto* last = held.empty() ? nullptr : std::get_if<script::Tick>(&held.back());
-    if (tick != nullptr && last != nullptr && last->clock == tick->clock &&
-        last->count + tick->count <= script::kMaxTicks) {
-        last->count += tick->count;
-        return;
+    if (tick == nullptr || last == nullptr || !joinRun(*last, *tick, script::kMaxTicks)) {
+        held.push_back(command);
     }
-    held.push_back(command);
 }
 
 // Draws, answers and refusals go before the event they belong to.
@@ -124,9 +129,7 @@ void Recorder::takeIn(const script::Command& command) {
 void Recorder::put(const script::Command& command) {
     if (const auto* tick = std::get_if<script::Tick>(&command)) {
         flushDraws();
-        if (ticks_ && ticks_->clock == tick->clock && ticks_->count + tick->count <= kWrittenRun) {
-            ticks_->count += tick->count;
-        } else {
+        if (!ticks_ || !joinRun(*ticks_, *tick, kWrittenRun)) {
             flushTicks();
             ticks_ = *tick;
         }

@@ -9,7 +9,7 @@
 #include "records/high_scores.h"
 #include "script/script_command.h"
 #include "script/state_json.h"
-#include "session/headless_messages.h"
+#include "session/headless_outputs.h"
 #include "session/memory_store.h"
 #include "session/play_log.h"
 #include "session/queued_random.h"
@@ -84,7 +84,7 @@ class ScriptRunner {
     struct ScriptedPorts {
         QueuedRandom random;
         ScriptedPrompt prompt;
-        HeadlessMessages messages;
+        HeadlessOutputs messages;
         MemoryStore store;
     };
 

@@ -11,7 +11,6 @@
 #include <cstdlib>
 #include <limits>
 
-#include "engine/key_codes.h"
 #include "ui/about_dialog.h"
 #include "ui/closing_show.h"
 #include "ui/game_texts.h"

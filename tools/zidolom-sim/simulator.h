@@ -5,8 +5,7 @@
 
 #include "script/script_command.h"
 #include "script/script_error.h"
-#include "session/headless_cues.h"
-#include "session/headless_view.h"
+#include "session/headless_outputs.h"
 #include "session/manual_clock.h"
 #include "session/script_runner.h"
 
@@ -36,8 +35,7 @@ class Simulator {
 
     ManualClock ballClock_;
     ManualClock paddleClock_;
-    HeadlessCues cues_;
-    HeadlessView view_;
+    HeadlessOutputs outputs_;
     std::ostringstream answers_;
     ScriptRunner runner_;
 };
