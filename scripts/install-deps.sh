@@ -5,6 +5,8 @@ set -euo pipefail
 
 packages=(
     build-essential cmake pkg-config python3
+    # The players' own locale (hr_HR.UTF-8) is built from these for the tests.
+    locales
     qt6-base-dev libgl-dev libopenal-dev libsndfile1-dev libasound2-dev libxcb1-dev
     libgtest-dev libgmock-dev libbenchmark-dev clang-format nlohmann-json3-dev
     # The script fuzzer: clang with its libFuzzer and sanitizer runtimes.
@@ -15,6 +17,8 @@ packages=(
     tesseract-ocr tesseract-ocr-hrv
     # Installing and packaging: the desktop's validators and what CPack's DEB needs.
     desktop-file-utils appstream dpkg-dev file lintian
+    # hardening-check, which reads the protections a build has.
+    devscripts
     # The game under a Wayland compositor, headless.
     weston qt6-wayland
     pulseaudio pulseaudio-utils sox libpulse0

@@ -1,8 +1,9 @@
 #include "script/script_words.h"
 
 #include <charconv>
-#include <cstdlib>
+#include <locale>
 #include <sstream>
+#include <string_view>
 
 #include "records/utf8_text.h"
 #include "script/script_error.h"
@@ -71,10 +72,44 @@ long long parseNumber(const std::string& word, long long low, long long high) {
     return value;
 }
 
+namespace {
+
+// A draw as to_chars writes it: digits with an optional fraction and an
+// optional exponent; no sign, no hexadecimal, no names such as inf.
+bool isPlainDecimal(std::string_view word) {
+    std::size_t at = 0;
+    const auto digits = [&] {
+        const std::size_t start = at;
+        while (at < word.size() && word[at] >= '0' && word[at] <= '9') ++at;
+        return at - start;
+    };
+    std::size_t mantissa = digits();
+    if (at < word.size() && word[at] == '.') {
+        ++at;
+        mantissa += digits();
+    }
+    if (mantissa == 0) return false;
+    if (at < word.size() && (word[at] == 'e' || word[at] == 'E')) {
+        ++at;
+        if (at < word.size() && (word[at] == '+' || word[at] == '-')) ++at;
+        if (digits() == 0) return false;
+    }
+    return at == word.size();
+}
+
+}  // namespace
+
+// Read in the classic locale, never the process's: the game's own players
+// write 0,7, and Qt switches the process to their locale.
 float parseDraw(const std::string& word) {
-    char* stop = nullptr;
-    const float value = std::strtof(word.c_str(), &stop);
-    if (word.empty() || *stop != '\0' || !(value >= 0.0f && value < 1.0f)) {
+    float value = -1.0f;
+    if (isPlainDecimal(word)) {
+        std::istringstream in(word);
+        in.imbue(std::locale::classic());
+        in >> value;
+        if (in.fail()) value = -1.0f;
+    }
+    if (!(value >= 0.0f && value < 1.0f)) {
         throw ScriptError("expected a draw in [0, 1), got " + quoted(word));
     }
     return value;

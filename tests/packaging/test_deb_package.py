@@ -14,6 +14,7 @@ from zidolom_testing import e2e_case
 from zidolom_testing.frame import BLACK, COLUMNS, FIRST_WALL_ROWS, brick_cell
 from zidolom_testing.game_menu import choose
 from zidolom_testing.game_window import CAPTION, GameWindow
+from zidolom_testing.hardening import missing_protections
 from zidolom_testing.install_layout import DEBIAN_GAMES, DOC_DIR, LayoutChecks, expected_files
 from zidolom_testing.x_display import XDisplay
 
@@ -88,6 +89,8 @@ class DebPackageTest(LayoutChecks, unittest.TestCase):
         with gzip.open(os.path.join(usr, DOC_DIR, "changelog.gz"), "rt") as changelog:
             self.assertEqual(changelog.readline().split()[1], f"({self.field('Version')})")
 
+        installed = os.path.join(usr, DEBIAN_GAMES.game_dir, "zidolom")
+        self.assertEqual(missing_protections(installed), {})
         with XDisplay(window_manager=True) as display, \
                 GameWindow(os.path.join(usr, DEBIAN_GAMES.command_dir, "zidolom"), display) as game:
             self.assertEqual(game.window_name(game.window_id), CAPTION)
