@@ -1,6 +1,7 @@
 // The game window, played by a BallFollower at one level for a given time, so
 // a script can measure its CPU use and memory from outside with a ball in
-// flight. Prints what happened when the time is up.
+// flight. Prints what happened when the time is up. With --record FILE the
+// game is recorded as zidolom --record records it, to weigh what that costs.
 #include <QAction>
 #include <QApplication>
 #include <QCommandLineParser>
@@ -9,11 +10,13 @@
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
+#include <iostream>
 
 #include "ball_follower.h"
 #include "menu_item.h"
 #include "paint_intervals.h"
 #include "platform/display_setup.h"
+#include "session/recording_file.h"
 #include "ui/game_texts.h"
 #include "ui/main_window.h"
 #include "ui/playfield_widget.h"
@@ -29,12 +32,24 @@ int main(int argc, char* argv[]) {
     parser.addOption({"cues", "Directory of the cue files.", "dir", "."});
     parser.addOption({"level", "0 Lako, 1 Normalno, 2 Teško.", "index", "1"});
     parser.addOption({"seconds", "How long to play.", "seconds", "12"});
+    parser.addOption({"record", "Records the game into this file.", "file"});
     parser.process(app);
     const int level = std::clamp(parser.value("level").toInt(), 0, 2);
 
     presetUnbeatableRecords();
     zidolom::DesktopPorts ports(parser.value("cues"));
-    zidolom::MainWindow window(ports);
+    zidolom::PlayMode mode;
+    if (parser.isSet("record")) {
+        auto file =
+            zidolom::RecordingFile::open(parser.value("record").toStdString(), true, std::cerr);
+        if (const auto* refusal = std::get_if<std::string>(&file)) {
+            std::fprintf(stderr, "self_playing_window: %s\n", refusal->c_str());
+            return 1;
+        }
+        mode.recording = std::move(std::get<std::unique_ptr<zidolom::RecordingFile>>(file));
+        mode.heading = "self_playing_window game";
+    }
+    zidolom::MainWindow window(ports, std::move(mode));
     window.show();
     window.activateWindow();
     if (!QTest::qWaitForWindowActive(&window)) {

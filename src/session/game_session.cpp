@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/key_codes.h"
+#include "session/game_events.h"
 
 namespace zidolom {
 
@@ -61,12 +62,20 @@ void GameSession::load(Pictures pictures) {
 }
 
 void GameSession::tick(GameClock clock) {
-    if (replaying_) {
-        replay_->tick(clock, runner_);
-        return tellIfReplayEnded();
-    }
+    if (replaying_) return replayTick(clock);
     if (recorder_) return recorder_->record(script::Tick{clock, 1}, [&] { runner_.tick(clock); });
     runner_.tick(clock);
+}
+
+// The pace says what a real tick is worth; the script's ticks keep their order.
+void GameSession::replayTick(GameClock clock) {
+    const GameClock other = clock == GameClock::Ball ? GameClock::Paddle : GameClock::Ball;
+    const ReplayPace::Share share = pace_.realTick(clock, clockRuns(game(), other));
+    for (int i = 0; i < share.ticks && !replay_->ended(); ++i) {
+        if (i > 0 && i <= share.lent) replay_->tick(other, runner_);
+        replay_->tick(clock, runner_);
+    }
+    tellIfReplayEnded();
 }
 
 void GameSession::key(const script::Key& key) {

@@ -11,6 +11,7 @@
 #include "session/line_sink.h"
 #include "session/recorder.h"
 #include "session/replay.h"
+#include "session/replay_pace.h"
 #include "session/script_runner.h"
 #include "session/switched_cues.h"
 
@@ -64,6 +65,10 @@ class GameSession {
 
     bool replaying() const { return replaying_; }
     bool replayEnded() const { return replay_ && replay_->ended(); }
+    // The pace the viewer picks for a replay: it says how many of the
+    // script's ticks each real tick plays.
+    ReplayPace& replayPace() { return pace_; }
+    const ReplayPace& replayPace() const { return pace_; }
     // Told once, when a replay has played its last command.
     void onReplayEnded(std::function<void()> told) { replayEnded_ = std::move(told); }
     // Whether the sound menu shows its check: the game's own sound flag, or
@@ -78,6 +83,7 @@ class GameSession {
     // A key, tick or menu command of the player's own game.
     void play(const script::Command& command);
     void replayMenu(const script::Menu& menu);
+    void replayTick(GameClock clock);
     void tellIfReplayEnded();
     void tellFault(const std::string& fault);
 
@@ -95,6 +101,7 @@ class GameSession {
     // A replay's record listing for the Rekord menu, shown in a real message box.
     HighScores listing_;
     std::optional<Replay> replay_;
+    ReplayPace pace_;
     std::function<void()> replayEnded_;
     bool toldEnded_ = false;
     bool closed_ = false;

@@ -4,8 +4,12 @@
 namespace zidolom::texts {
 
 inline constexpr const char* kCaption = "VORLO Zidolom 1.1";
-// The caption while a recorded game is replayed, and once the replay is over.
+// The caption while a recorded game is replayed, paused, and once the replay is over.
 inline constexpr const char* kReplayCaption = "VORLO Zidolom 1.1 – Snimka";
+inline constexpr const char* kReplayPausedCaption = "VORLO Zidolom 1.1 – Snimka (pauza)";
+// After the replay caption, its speed from a quarter to sixteen times the
+// recorded pace; the recorded pace shows none.
+inline constexpr const char* kReplaySpeeds[] = {" ¼×", " ½×", "", " 2×", " 4×", " 8×", " 16×"};
 inline constexpr const char* kReplayEndedCaption = "VORLO Zidolom 1.1 – Snimka je završila";
 inline constexpr const char* kGameMenu = "&Igra";
 inline constexpr const char* kAbout = "&Autor";

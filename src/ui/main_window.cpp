@@ -16,6 +16,7 @@
 #include "ui/game_texts.h"
 #include "ui/key_map.h"
 #include "ui/playfield_widget.h"
+#include "ui/replay_keys.h"
 
 namespace zidolom {
 
@@ -94,7 +95,7 @@ MainWindow::MainWindow(DesktopPorts& ports, PlayMode mode, QWidget* parent)
     connect(&ports_.paddleClock, &QtClock::tick, this,
             [this] { session_.tick(GameClock::Paddle); });
     if (session_.replaying()) {
-        setWindowTitle(QString::fromUtf8(texts::kReplayCaption));
+        showReplayCaption();
         session_.onReplayEnded(
             [this] { setWindowTitle(QString::fromUtf8(texts::kReplayEndedCaption)); });
     }
@@ -211,9 +212,29 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     QWidget* first = QApplication::focusWidget();
     if (first == nullptr) first = QApplication::activeWindow();
     if (watched != first || first == nullptr || first->window() != this) return false;
-    const std::optional<GameKey> key = toGameKey(*static_cast<QKeyEvent*>(event));
+    const auto& keyEvent = *static_cast<QKeyEvent*>(event);
+    if (paceKey(keyEvent)) return true;
+    const std::optional<GameKey> key = toGameKey(keyEvent);
     if (key) session_.key({key->down, key->code});
     return false;
+}
+
+// The pace keys belong to the viewer: they never reach the replayed game, and
+// once the replay is over they change nothing.
+bool MainWindow::paceKey(const QKeyEvent& event) {
+    if (!session_.replaying() || session_.replayEnded()) return false;
+    if (!applyReplayKey(session_.replayPace(), event.type(), event.key(), event.isAutoRepeat())) {
+        return false;
+    }
+    showReplayCaption();
+    return true;
+}
+
+void MainWindow::showReplayCaption() {
+    const ReplayPace& pace = session_.replayPace();
+    if (pace.paused()) return setWindowTitle(QString::fromUtf8(texts::kReplayPausedCaption));
+    const char* speed = texts::kReplaySpeeds[pace.speed() - ReplayPace::kSlowest];
+    setWindowTitle(QString::fromUtf8(texts::kReplayCaption) + QString::fromUtf8(speed));
 }
 
 // Every way out plays the closing show and ends the program; the window is

@@ -14,6 +14,7 @@
 class QLabel;
 class QAction;
 class QMenu;
+class QKeyEvent;
 
 namespace zidolom {
 
@@ -50,6 +51,9 @@ class MainWindow : public QMainWindow, public View {
     void buildLabels();
     void buildPlayfield();
     void sizeLabels();
+    // A key during a replay that changes its pace; false for any other key.
+    bool paceKey(const QKeyEvent& event);
+    void showReplayCaption();
     ClockReading readClock(GameClock clock) const;
 
     DesktopPorts& ports_;

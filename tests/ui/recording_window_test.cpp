@@ -119,6 +119,55 @@ class RecordingWindowTest : public QObject {
         QCOMPARE(aboutBoxTitle(window), QStringLiteral("VORLO Zidolom 1.1 – Snimka je završila"));
     }
 
+    // The viewer's pace keys change the caption and never reach the replayed
+    // game, which ends on the script's state whatever the pace.
+    void paceKeysShowInTheCaptionAndLeaveTheEndAsRecorded() {
+        const std::string script =
+            "load\nkey down 39\ntick paddle 150\nkey up 39\nrand 0.7 0.2\nkey down 13\n"
+            "tick ball 400\ntick paddle 100\ntick ball 400\nstate\n";
+        PlayMode mode;
+        mode.replay = std::make_unique<std::istringstream>(script);
+        std::ostringstream answers;
+        mode.answers = &answers;
+        TestWindow window(std::move(mode));
+        QVERIFY(window.showExposed());
+        const QString caption = QStringLiteral("VORLO Zidolom 1.1 – Snimka");
+        const struct {
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+            QString shown;
+        } steps[] = {
+            {Qt::Key_Plus, Qt::NoModifier, caption + QStringLiteral(" 2×")},
+            {Qt::Key_Plus, Qt::KeypadModifier, caption + QStringLiteral(" 4×")},
+            {Qt::Key_Space, Qt::NoModifier, caption + QStringLiteral(" (pauza)")},
+            {Qt::Key_Minus, Qt::KeypadModifier, caption + QStringLiteral(" (pauza)")},
+            {Qt::Key_Space, Qt::NoModifier, caption + QStringLiteral(" 2×")},
+            {Qt::Key_Minus, Qt::NoModifier, caption},
+            {Qt::Key_Minus, Qt::NoModifier, caption + QStringLiteral(" ½×")},
+            {Qt::Key_Minus, Qt::NoModifier, caption + QStringLiteral(" ¼×")},
+            {Qt::Key_Minus, Qt::NoModifier, caption + QStringLiteral(" ¼×")},
+            {Qt::Key_Plus, Qt::NoModifier, caption + QStringLiteral(" ½×")},
+        };
+        for (const auto& step : steps) {
+            QTest::keyClick(&window, step.key, step.modifiers);
+            QCOMPARE(window.windowTitle(), step.shown);
+        }
+        for (int i = 0; i < 8; ++i) QTest::keyClick(&window, Qt::Key_Plus);
+        QCOMPARE(window.windowTitle(), caption + QStringLiteral(" 16×"));
+        // A pause holds the game where it stands.
+        QTest::keyClick(&window, Qt::Key_Space);
+        const int paddle = window.game().state().intPaddleX;
+        QTest::qWait(300);
+        QCOMPARE(window.game().state().intPaddleX, paddle);
+        QCOMPARE(answers.str(), std::string());
+        QTest::keyClick(&window, Qt::Key_End);
+        QTRY_COMPARE_WITH_TIMEOUT(window.windowTitle(),
+                                  QStringLiteral("VORLO Zidolom 1.1 – Snimka je završila"), 5000);
+        QCOMPARE(answers.str(), simulate(script));
+        QTest::keyClick(&window, Qt::Key_Plus);
+        QCOMPARE(window.windowTitle(), QStringLiteral("VORLO Zidolom 1.1 – Snimka je završila"));
+    }
+
   private:
     QTemporaryDir folder_;
 };
