@@ -21,6 +21,8 @@ GameSession::GameSession(Stage stage, PlayerPorts player, PlayMode mode)
       recordedStore_(recorder_
                          ? std::optional<RecordedStore>(std::in_place, player.store, *recorder_)
                          : std::nullopt),
+      savedRecords_(recorder_ ? std::optional<SavedRecords>(std::in_place, *recordedStore_)
+                              : std::nullopt),
       recordedMessages_(
           recorder_ ? std::optional<RecordedMessageBox>(std::in_place, player.messages, *recorder_)
                     : std::nullopt),
@@ -35,7 +37,7 @@ GameSession::GameSession(Stage stage, PlayerPorts player, PlayMode mode)
 std::optional<PlayerPorts> GameSession::gamePlayer() {
     if (replaying_) return std::nullopt;
     if (!recorder_) return player_;
-    return PlayerPorts{*recordedRandom_, *recordedPrompt_, *recordedMessages_, *recordedStore_};
+    return PlayerPorts{*recordedRandom_, *recordedPrompt_, *recordedMessages_, *savedRecords_};
 }
 
 // A replay is heard through the viewer's own sound switch.
@@ -65,7 +67,7 @@ void GameSession::tick(GameClock clock) {
         replay_->tick(clock, runner_);
         return tellIfReplayEnded();
     }
-    if (recorder_) return recorder_->record(script::Tick{clock, 1}, [&] { runner_.tick(clock); });
+    if (recorder_) return record(script::Tick{clock, 1}, [&] { runner_.tick(clock); });
     runner_.tick(clock);
 }
 
@@ -78,8 +80,31 @@ void GameSession::menu(const script::Menu& menu) {
 }
 
 void GameSession::play(const script::Command& command) {
-    if (recorder_) return recorder_->record(command, [&] { runner_.run(command); });
+    if (recorder_) return record(command, [&] { runner_.run(command); });
     runner_.run(command);
+}
+
+void GameSession::record(const script::Command& event, const std::function<void()>& handle) {
+    ++openEvents_;
+    recorder_->record(event, handle);
+    if (--openEvents_ == 0) tellRecordsSet();
+}
+
+// A record another game beat meanwhile is no longer this game's.
+void GameSession::tellRecordsSet() {
+    const std::vector<std::string> keys = HighScores::storeKeys();
+    for (const int level : savedRecords_->take()) {
+        const auto stored = [&](const std::string& key) {
+            return player_.store.GetSetting(HighScores::kApplication, HighScores::kSection, key,
+                                            "");
+        };
+        const std::string score = stored(keys[level]);
+        if (!mode_.recordSet || score != std::to_string(game().state().lngScore)) continue;
+        // The ticks the recorder holds back are written, as when a box opens.
+        recorder_->boxOpens();
+        mode_.recordSet(
+            {level, score, stored(keys[keys.size() / 2 + level]), runner_.stateSoFar()});
+    }
 }
 
 // While replaying, only what changes nothing of the play goes in: the
