@@ -111,13 +111,14 @@ PlayMode keptMode(const KeptGames& games) {
                   << ": " << std::get<1>(run).toStdString() << "; the game plays on" << std::endl;
         return {};
     }
-    games.prune();
     const QString path = std::get<0>(run);
     auto file = RecordingFile::open(filePath(path), false, std::cerr);
     if (const auto* refusal = std::get_if<std::string>(&file)) {
         std::cerr << "zidolom: this game is not kept: " << escaped(*refusal) << std::endl;
         return {};
     }
+    // Pruned once this run's file is locked, so no game prunes it.
+    games.prune();
     const RecordingFile* recording = std::get<std::unique_ptr<RecordingFile>>(file).get();
     PlayMode mode;
     mode.recording = std::move(std::get<std::unique_ptr<RecordingFile>>(file));

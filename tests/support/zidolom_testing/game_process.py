@@ -12,7 +12,7 @@ def quiet_environment(home, platform, config=None, **overrides):
     The settings go to config (home/config unless given), the kept games to
     home/data, the runtime folder is home/runtime, and the sound server named
     there never answers, so the game plays silently. Qt draws through platform; overrides name the test's own
-    display or compositor, if any.
+    display or compositor, if any, or another of these folders.
     """
     config = config or os.path.join(home, "config")
     runtime = os.path.join(home, "runtime")
@@ -22,5 +22,6 @@ def quiet_environment(home, platform, config=None, **overrides):
     env = {name: value for name, value in os.environ.items() if name not in _DESKTOP_VARIABLES}
     env.update(QT_QPA_PLATFORM=platform, XDG_CONFIG_HOME=config, XDG_DATA_HOME=data,
                XDG_RUNTIME_DIR=runtime,
-               PULSE_SERVER="unix:" + os.path.join(runtime, "no-pulse-server"), **overrides)
+               PULSE_SERVER="unix:" + os.path.join(runtime, "no-pulse-server"))
+    env.update(overrides)
     return env
