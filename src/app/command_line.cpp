@@ -91,7 +91,7 @@ std::variant<std::string, int> replayedFile(const std::string& value, const Kept
     const std::optional<int> level = levelOfWord(word);
     if (!level) {
         return optionMistake("--replay record: takes Lako, Normalno, Teško, 0, 1 or 2, not " +
-                             quoted(word));
+                             zidolom::quoted(word));
     }
     QtSettingsStore store;
     const auto current = currentRecordGame(games, *level, store);
@@ -105,13 +105,13 @@ std::variant<std::string, int> replayedFile(const std::string& value, const Kept
 // cannot be, the game plays on unkept and says so once.
 PlayMode keptMode(const KeptGames& games) {
     const QDateTime start = QDateTime::currentDateTime();
-    const std::variant<QString, QString> run = games.newRun(start);
-    if (run.index() == 1) {
+    const KeptGames::NewRun run = games.newRun(start);
+    if (!run.failure.isEmpty()) {
         std::cerr << "zidolom: this game is not kept in " << escaped(filePath(games.folder()))
-                  << ": " << std::get<1>(run).toStdString() << "; the game plays on" << std::endl;
+                  << ": " << run.failure.toStdString() << "; the game plays on" << std::endl;
         return {};
     }
-    const QString path = std::get<0>(run);
+    const QString path = run.path;
     auto file = RecordingFile::open(filePath(path), false, std::cerr);
     if (const auto* refusal = std::get_if<std::string>(&file)) {
         std::cerr << "zidolom: this game is not kept: " << escaped(*refusal) << std::endl;
@@ -150,7 +150,8 @@ std::variant<PlayMode, int> readCommandLine(int argc, char* argv[]) {
     // Each argument's bytes, one per character, so file names keep every byte (see localPath).
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments << QString::fromLatin1(argv[i]);
-    // Only for the program's name and version: the window's application comes later.
+    // For the program's name and version, and the folders Qt names after them:
+    // the window's application comes later.
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("zidolom"));
     QCoreApplication::setApplicationVersion(QStringLiteral(ZIDOLOM_VERSION));
@@ -190,7 +191,7 @@ std::variant<PlayMode, int> readCommandLine(int argc, char* argv[]) {
     }
     if (!parser.positionalArguments().isEmpty()) {
         return optionMistake("unexpected argument " +
-                             quoted(localPath(parser.positionalArguments().first())));
+                             zidolom::quoted(localPath(parser.positionalArguments().first())));
     }
     if (parser.isSet(record) && parser.isSet(replay)) {
         return optionMistake("--record and --replay cannot be used together");

@@ -87,7 +87,7 @@ std::variant<QString, std::string> currentRecordGame(const KeptGames& games, int
                                                      SettingsStore& store) {
     const QString path = games.recordGame(level);
     const std::optional<RecordGameFacts> facts = recordGameFacts(path);
-    if (!facts || facts->level != level) return "no record game is kept";
+    if (!facts || facts->level != level) return std::string("no record game is kept");
     const std::vector<std::string> keys = HighScores::storeKeys();
     const auto stored = [&](const std::string& key) {
         return store.GetSetting(HighScores::kApplication, HighScores::kSection, key, "");
@@ -95,7 +95,7 @@ std::variant<QString, std::string> currentRecordGame(const KeptGames& games, int
     const auto index = static_cast<std::size_t>(level);
     if (asInFacts(stored(keys[index])) != asInFacts(facts->score) ||
         asInFacts(stored(keys[keys.size() / 2 + index])) != asInFacts(facts->name)) {
-        return "the records file holds another record than the kept game set";
+        return std::string("the records file holds another record than the kept game set");
     }
     return path;
 }

@@ -39,19 +39,19 @@ QString KeptGames::defaultFolder() {
            QStringLiteral("/games");
 }
 
-std::variant<QString, QString> KeptGames::newRun(const QDateTime& start) const {
-    if (!QDir().mkpath(folder_)) return QStringLiteral("the folder cannot be made");
+KeptGames::NewRun KeptGames::newRun(const QDateTime& start) const {
+    if (!QDir().mkpath(folder_)) return {{}, QStringLiteral("the folder cannot be made")};
     for (int number = 1; number < kRunsPerSecond; ++number) {
         const QString path = folder_ + QLatin1Char('/') + runFileName(start, number);
         const int descriptor = ::open(QFile::encodeName(path).constData(),
                                       O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (descriptor != -1) {
             ::close(descriptor);
-            return path;
+            return {path, {}};
         }
-        if (errno != EEXIST) return reason(errno);
+        if (errno != EEXIST) return {{}, reason(errno)};
     }
-    return QStringLiteral("too many games started in one second");
+    return {{}, QStringLiteral("too many games started in one second")};
 }
 
 void KeptGames::prune() const {

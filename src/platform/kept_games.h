@@ -3,7 +3,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
-#include <variant>
+#include <utility>
 
 namespace zidolom {
 
@@ -24,9 +24,16 @@ class KeptGames {
 
     const QString& folder() const { return folder_; }
 
+    // A new run's file, or why none could be made.
+    struct NewRun {
+        QString path;
+        // Empty when the file was made.
+        QString failure;
+    };
+
     // Makes the folder when missing and a new, empty run file in it, created
-    // exclusively, so no other game's file is ever opened: its path, or why not.
-    std::variant<QString, QString> newRun(const QDateTime& start) const;
+    // exclusively, so no other game's file is ever opened.
+    NewRun newRun(const QDateTime& start) const;
     // Removes the runs beyond the newest kRunsKept, except one that a running
     // game still writes (its lock is held).
     void prune() const;

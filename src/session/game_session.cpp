@@ -84,27 +84,23 @@ void GameSession::play(const script::Command& command) {
     runner_.run(command);
 }
 
-void GameSession::record(const script::Command& event, const std::function<void()>& handle) {
-    ++openEvents_;
-    recorder_->record(event, handle);
-    if (--openEvents_ == 0) tellRecordsSet();
+void GameSession::tellRecordsSet() {
+    for (const int level : savedRecords_->take()) tellRecordSet(level);
 }
 
-// A record another game beat meanwhile is no longer this game's.
-void GameSession::tellRecordsSet() {
+// A record another game beat meanwhile is no longer this game's, and a game
+// closed while it asked for the name has ended its recording already.
+void GameSession::tellRecordSet(int level) {
+    if (!mode_.recordSet || closed_) return;
     const std::vector<std::string> keys = HighScores::storeKeys();
-    for (const int level : savedRecords_->take()) {
-        const auto stored = [&](const std::string& key) {
-            return player_.store.GetSetting(HighScores::kApplication, HighScores::kSection, key,
-                                            "");
-        };
-        const std::string score = stored(keys[level]);
-        if (!mode_.recordSet || score != std::to_string(game().state().lngScore)) continue;
-        // The ticks the recorder holds back are written, as when a box opens.
-        recorder_->boxOpens();
-        mode_.recordSet(
-            {level, score, stored(keys[keys.size() / 2 + level]), runner_.stateSoFar()});
-    }
+    const auto stored = [&](const std::string& key) {
+        return player_.store.GetSetting(HighScores::kApplication, HighScores::kSection, key, "");
+    };
+    const std::string score = stored(keys[level]);
+    if (score != std::to_string(game().state().lngScore)) return;
+    // The ticks the recorder holds back are written, as when a box opens.
+    recorder_->boxOpens();
+    mode_.recordSet({level, score, stored(keys[keys.size() / 2 + level]), runner_.stateSoFar()});
 }
 
 // While replaying, only what changes nothing of the play goes in: the

@@ -93,8 +93,14 @@ class GameSession {
     // A key, tick or menu command of the player's own game.
     void play(const script::Command& command);
     // A recorded event; once the outermost one ends, the records it set are told.
-    void record(const script::Command& event, const std::function<void()>& handle);
+    template <typename Handle>
+    void record(const script::Command& event, Handle handle) {
+        ++openEvents_;
+        recorder_->record(event, handle);
+        if (--openEvents_ == 0) tellRecordsSet();
+    }
     void tellRecordsSet();
+    void tellRecordSet(int level);
     void replayMenu(const script::Menu& menu);
     void tellIfReplayEnded();
     void tellFault(const std::string& fault);

@@ -14,9 +14,9 @@ namespace {
 
 const QDateTime kStart(QDate(2026, 12, 13), QTime(21, 5, 9));
 
-QString made(const std::variant<QString, QString>& run) {
-    if (run.index() != 0) qFatal("no run made: %s", qPrintable(std::get<1>(run)));
-    return std::get<0>(run);
+QString made(const KeptGames::NewRun& run) {
+    if (!run.failure.isEmpty()) qFatal("no run made: %s", qPrintable(run.failure));
+    return run.path;
 }
 
 void touch(const QString& path) {
@@ -103,7 +103,9 @@ class KeptGamesTest : public QObject {
         QTemporaryDir home;
         touch(home.filePath(QStringLiteral("games")));
         const KeptGames inAFile(home.filePath(QStringLiteral("games")));
-        QCOMPARE(inAFile.newRun(kStart).index(), std::size_t{1});
+        const KeptGames::NewRun run = inAFile.newRun(kStart);
+        QVERIFY(run.path.isEmpty());
+        QCOMPARE(run.failure, QStringLiteral("the folder cannot be made"));
         QVERIFY(inAFile.runs().isEmpty());
     }
 };
