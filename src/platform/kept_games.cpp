@@ -9,6 +9,8 @@
 #include <QStandardPaths>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 namespace zidolom {
 
@@ -40,7 +42,9 @@ QString KeptGames::defaultFolder() {
 }
 
 KeptGames::NewRun KeptGames::newRun(const QDateTime& start) const {
-    if (!QDir().mkpath(folder_)) return {{}, QStringLiteral("the folder cannot be made")};
+    std::error_code error;
+    std::filesystem::create_directories(QFile::encodeName(folder_).toStdString(), error);
+    if (error) return {{}, QString::fromLocal8Bit(error.message())};
     for (int number = 1; number < kRunsPerSecond; ++number) {
         const QString path = folder_ + QLatin1Char('/') + runFileName(start, number);
         const int descriptor = ::open(QFile::encodeName(path).constData(),

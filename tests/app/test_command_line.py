@@ -395,21 +395,26 @@ class KeptGamesTest(unittest.TestCase):
     def test_a_data_folder_that_cannot_be_written_leaves_the_game_playing(self):
         nobody = ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"]
         can_be_nobody = os.geteuid() == 0 and shutil.which("setpriv") is not None
-        cases = [("a file in its place", [], "Not a directory|cannot be made")]
+        cases = [("a file in its place", [], "Not a directory")]
         if can_be_nobody:
-            cases.append(("read-only", nobody, "Permission denied|cannot be made"))
+            cases.append(("read-only", nobody, "Permission denied"))
         os.chmod(self.folder, 0o755)
         os.chmod(self.env["XDG_CONFIG_HOME"], 0o777)
         for name, user, reason in cases:
             with self.subTest(name):
                 data = os.path.join(self.folder, name)
+                env = dict(self.env, QT_QPA_PLATFORM="offscreen", XDG_DATA_HOME=data)
                 if user:
                     os.mkdir(data, 0o555)
+                    # Qt wants the runtime folder its user's own.
+                    env["XDG_RUNTIME_DIR"] = os.path.join(self.folder, "runtime-nobody")
+                    os.mkdir(env["XDG_RUNTIME_DIR"], 0o700)
+                    os.chown(env["XDG_RUNTIME_DIR"], 65534, 65534)
                 else:
                     with open(data, "w", encoding="utf-8"):
                         pass
                 errors = self.enterContext(tempfile.TemporaryFile())
-                game = subprocess.Popen([*user, _binary], env=dict(self.env, XDG_DATA_HOME=data),
+                game = subprocess.Popen([*user, _binary], env=env,
                                         stdout=subprocess.DEVNULL, stderr=errors)
                 time.sleep(2)
                 still_playing = game.poll() is None
@@ -420,7 +425,7 @@ class KeptGamesTest(unittest.TestCase):
                 self.assertTrue(still_playing, told)
                 self.assertEqual(told.count("\n"), 1, told)
                 self.assertRegex(told, f"^zidolom: this game is not kept in {re.escape(data)}"
-                                 f"/zidolom/games: ({reason}); the game plays on\n$")
+                                 f"/zidolom/games: .*{reason}.*; the game plays on\n$")
                 self.assertEqual(os.listdir(self.env["XDG_CONFIG_HOME"]), [])
         if not can_be_nobody:
             self.skipTest("the read-only case runs the game as another user, which needs root")

@@ -105,7 +105,7 @@ class KeptGamesTest : public QObject {
         const KeptGames inAFile(home.filePath(QStringLiteral("games")));
         const KeptGames::NewRun run = inAFile.newRun(kStart);
         QVERIFY(run.path.isEmpty());
-        QCOMPARE(run.failure, QStringLiteral("the folder cannot be made"));
+        QVERIFY(!run.failure.isEmpty());
         QVERIFY(inAFile.runs().isEmpty());
     }
 };
