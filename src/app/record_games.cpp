@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "records/high_scores.h"
+#include "script/script_words.h"
 
 namespace zidolom {
 
@@ -52,7 +53,7 @@ void keepRecordGame(const KeptGames& games, const QString& runPath, const QDateT
     QSaveFile kept(games.recordGame(set.level));
     const auto fail = [&](const QString& reason) {
         errors << "zidolom: the " << levelName(set.level) << " record game cannot be kept in "
-               << kept.fileName().toStdString() << ": " << reason.toStdString() << std::endl;
+               << escaped(kept.fileName().toStdString()) << ": " << reason.toStdString() << std::endl;
     };
     if (!run.open(QIODevice::ReadOnly)) return fail(run.errorString());
     const QByteArray heading = run.readLine();

@@ -135,10 +135,12 @@ class KeptGamesTest(unittest.TestCase):
         self.assertEqual(self.play("Ivo"), "")
         self.assertNotEqual(read_bytes(record_path), record_game)
         self.assertReplaysToTheRecord(record_path, "Ivo")
-        self.assertEqual(self.command("--replay", "record:1").returncode, 0)
-        self.assertEqual(len(os.listdir(self.games)), 4)
+        listed = self.command("--games").stdout.decode().splitlines()
+        self.assertEqual(len(listed), 7, listed)
+        self.assertRegex(listed[5], rf"^record\t[0-9: -]+\tNormalno\t{self.stored()['1']}\t0\t")
 
     def test_a_data_folder_that_is_a_file(self):
+        os.makedirs(self.config)
         lay_records(self.config)
         records = read_bytes(os.path.join(self.config, SETTINGS_FILE))
         in_the_way = os.path.join(self.folder, "data-file")
