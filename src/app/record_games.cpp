@@ -53,7 +53,8 @@ void keepRecordGame(const KeptGames& games, const QString& runPath, const QDateT
     QSaveFile kept(games.recordGame(set.level));
     const auto fail = [&](const QString& reason) {
         errors << "zidolom: the " << levelName(set.level) << " record game cannot be kept in "
-               << escaped(kept.fileName().toStdString()) << ": " << reason.toStdString() << std::endl;
+               << escaped(kept.fileName().toStdString()) << ": " << reason.toStdString()
+               << std::endl;
     };
     if (!run.open(QIODevice::ReadOnly)) return fail(run.errorString());
     const QByteArray heading = run.readLine();

@@ -45,7 +45,8 @@ std::string lastEvent(const std::string& recording) {
 // Plays serves and ticks, game after game, the name prompt
 // answered while the paddle clock ticks on; a low record is stored at the
 // start, so the first game over sets one.
-std::vector<Told> playRecorded(unsigned seed, bool storeRefuses) {
+// With overtaken, another game sets a higher record while the prompt is open.
+std::vector<Told> playRecorded(unsigned seed, bool storeRefuses, bool overtaken = false) {
     FakeWindow window;
     window.store.SaveSetting(HighScores::kApplication, HighScores::kSection, "1", "3");
     for (const char* name : {"Ana", "", "Ivo Robot", "#1", "Eva", "Lu", "Mia", "Ina"})
@@ -71,6 +72,9 @@ std::vector<Told> playRecorded(unsigned seed, bool storeRefuses) {
     };
     window.prompt.onShow([&] {
         for (int i = 0; i < 3; ++i) tick(GameClock::Paddle);
+        if (overtaken) {
+            window.store.SaveSetting(HighScores::kApplication, HighScores::kSection, "1", "99999");
+        }
     });
     session.load(solidPictures());
     std::mt19937 dice(seed);
@@ -102,8 +106,9 @@ TEST(RecordSet, ToldOnceItsGameEndedWithTheStateItsRecordingReplaysTo) {
     }
 }
 
-TEST(RecordSet, NeverToldForASaveTheStoreRefused) {
+TEST(RecordSet, NeverToldForASaveRefusedOrOvertaken) {
     EXPECT_TRUE(playRecorded(1, true).empty());
+    EXPECT_TRUE(playRecorded(1, false, true).empty());
 }
 
 }  // namespace
