@@ -2,14 +2,20 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
 
+#include "games_listing.h"
+#include "platform/kept_games.h"
+#include "platform/qt_settings_store.h"
 #include "platform/script_file.h"
+#include "record_games.h"
 #include "script/replay_script.h"
 #include "script/script_error.h"
+#include "script/script_words.h"
 #include "session/recording_file.h"
 
 namespace zidolom {
@@ -17,14 +23,19 @@ namespace zidolom {
 namespace {
 
 constexpr int kMistake = 2;
+constexpr char kReplayLast[] = "last";
+constexpr char kReplayRecord[] = "record:";
 
+// A mistake names file names and options as they were typed, escaped as a
+// script line's are, so that what a terminal would act on is only shown.
 int mistake(const std::string& what) {
-    std::cerr << "zidolom: " << what << std::endl;
+    std::cerr << "zidolom: " << escaped(what) << std::endl;
     return kMistake;
 }
 
 int optionMistake(const std::string& what) {
-    std::cerr << "zidolom: " << what << "\nTry 'zidolom --help' for more information." << std::endl;
+    std::cerr << "zidolom: " << escaped(what) << "\nTry 'zidolom --help' for more information."
+              << std::endl;
     return kMistake;
 }
 
@@ -61,6 +72,66 @@ std::variant<PlayMode, int> replayMode(const std::string& path) {
     return mode;
 }
 
+std::string filePath(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
+// The file --replay names: a file, the newest run kept that no game still
+// writes (last), or the level's record game (record:LEVEL). A word never
+// names a path of its own.
+std::variant<std::string, int> replayedFile(const std::string& value, const KeptGames& games) {
+    if (value == kReplayLast) {
+        for (const QString& run : games.runs()) {
+            if (!KeptGames::inUse(run)) return filePath(run);
+        }
+        return mistake("--replay last: no finished game is kept in " + filePath(games.folder()));
+    }
+    if (!value.starts_with(kReplayRecord)) return value;
+    const std::string word = value.substr(sizeof kReplayRecord - 1);
+    const std::optional<int> level = levelOfWord(word);
+    if (!level) {
+        return optionMistake("--replay record: takes Lako, Normalno, Teško, 0, 1 or 2, not " +
+                             zidolom::quoted(word));
+    }
+    QtSettingsStore store;
+    const auto current = currentRecordGame(games, *level, store);
+    if (const auto* missing = std::get_if<std::string>(&current)) {
+        return mistake("the " + levelName(*level) + " record game is missing: " + *missing);
+    }
+    return filePath(std::get<QString>(current));
+}
+
+// A game played without options is kept in the games folder. Where that
+// cannot be, the game plays on unkept and says so once.
+PlayMode keptMode(const KeptGames& games) {
+    const QDateTime start = QDateTime::currentDateTime();
+    const KeptGames::NewRun run = games.newRun(start);
+    if (!run.failure.isEmpty()) {
+        std::cerr << "zidolom: this game is not kept in " << escaped(filePath(games.folder()))
+                  << ": " << run.failure.toStdString() << "; the game plays on" << std::endl;
+        return {};
+    }
+    const QString path = run.path;
+    auto file = RecordingFile::open(filePath(path), false, std::cerr);
+    if (const auto* refusal = std::get_if<std::string>(&file)) {
+        std::cerr << "zidolom: this game is not kept: " << escaped(*refusal) << std::endl;
+        return {};
+    }
+    // Pruned once this run's file is locked, so no game prunes it.
+    games.prune();
+    const RecordingFile* recording = std::get<std::unique_ptr<RecordingFile>>(file).get();
+    PlayMode mode;
+    mode.recording = std::move(std::get<std::unique_ptr<RecordingFile>>(file));
+    mode.heading = "Zidolom " ZIDOLOM_VERSION
+                   " game, kept by zidolom. Replay it with zidolom-sim < FILE "
+                   "or zidolom --replay FILE.";
+    // A recording that stopped part-way holds no whole game to keep.
+    mode.recordSet = [games, path, start, recording](const RecordSet& set) {
+        if (recording->working()) keepRecordGame(games, path, start, set, std::cerr);
+    };
+    return mode;
+}
+
 std::variant<PlayMode, int> recordMode(const std::string& path, bool overwrite) {
     // Opened and locked here, before any window: a second game on the file is told at once.
     auto file = RecordingFile::open(path, overwrite, std::cerr);
@@ -79,7 +150,8 @@ std::variant<PlayMode, int> readCommandLine(int argc, char* argv[]) {
     // Each argument's bytes, one per character, so file names keep every byte (see localPath).
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments << QString::fromLatin1(argv[i]);
-    // Only for the program's name and version: the window's application comes later.
+    // For the program's name and version, and the folders Qt names after them:
+    // the window's application comes later.
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("zidolom"));
     QCoreApplication::setApplicationVersion(QStringLiteral(ZIDOLOM_VERSION));
@@ -97,10 +169,16 @@ std::variant<PlayMode, int> readCommandLine(int argc, char* argv[]) {
     const QCommandLineOption overwrite(
         QStringLiteral("overwrite"),
         QStringLiteral("Lets --record write over a file that already holds something."));
-    const QCommandLineOption replay(QStringLiteral("replay"),
-                                    QStringLiteral("Replays the game recorded in <file>."),
-                                    QStringLiteral("file"));
-    parser.addOptions({record, overwrite, replay});
+    const QCommandLineOption replay(
+        QStringLiteral("replay"),
+        QStringLiteral("Replays the game recorded in <file>; 'last' replays the last game kept, "
+                       "'record:LEVEL' the record game of LEVEL (Lako, Normalno, Teško)."),
+        QStringLiteral("file"));
+    const QCommandLineOption games(QStringLiteral("games"),
+                                   QStringLiteral("Lists the games kept and the record games."));
+    const QCommandLineOption noKeep(QStringLiteral("no-keep"),
+                                    QStringLiteral("Plays without keeping the game."));
+    parser.addOptions({record, overwrite, replay, games, noKeep});
 
     if (!parser.parse(arguments)) return optionMistake(localPath(parser.errorText()));
     if (parser.isSet(help)) {
@@ -112,8 +190,8 @@ std::variant<PlayMode, int> readCommandLine(int argc, char* argv[]) {
         return 0;
     }
     if (!parser.positionalArguments().isEmpty()) {
-        return optionMistake("unexpected argument '" +
-                             localPath(parser.positionalArguments().first()) + "'");
+        return optionMistake("unexpected argument " +
+                             zidolom::quoted(localPath(parser.positionalArguments().first())));
     }
     if (parser.isSet(record) && parser.isSet(replay)) {
         return optionMistake("--record and --replay cannot be used together");
@@ -121,11 +199,28 @@ std::variant<PlayMode, int> readCommandLine(int argc, char* argv[]) {
     if (parser.isSet(overwrite) && !parser.isSet(record)) {
         return optionMistake("--overwrite goes with --record");
     }
-    if (parser.isSet(replay)) return replayMode(localPath(parser.value(replay)));
+    if (parser.isSet(games) && (parser.isSet(record) || parser.isSet(replay))) {
+        return optionMistake("--games lists the games and plays none: it goes alone");
+    }
+    if (parser.isSet(noKeep) && (parser.isSet(record) || parser.isSet(replay))) {
+        return optionMistake("--no-keep goes without --record and --replay, which keep nothing");
+    }
+    const KeptGames kept(KeptGames::defaultFolder());
+    if (parser.isSet(games)) {
+        QtSettingsStore store;
+        listGames(kept, store, std::cout);
+        return 0;
+    }
+    if (parser.isSet(replay)) {
+        const auto file = replayedFile(localPath(parser.value(replay)), kept);
+        if (const int* status = std::get_if<int>(&file)) return *status;
+        return replayMode(std::get<std::string>(file));
+    }
     if (parser.isSet(record)) {
         return recordMode(localPath(parser.value(record)), parser.isSet(overwrite));
     }
-    return PlayMode{};
+    if (parser.isSet(noKeep)) return PlayMode{};
+    return keptMode(kept);
 }
 
 }  // namespace zidolom

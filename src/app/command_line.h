@@ -7,10 +7,12 @@
 namespace zidolom {
 
 // Reads the command line before any window exists: --record FILE (with
-// --overwrite to write over a file that holds something), --replay FILE,
-// --help and --version. Gives the play mode, or the exit status when the
-// program ends here: 0 after help or version, 2 after a mistake, which is
-// told on standard error naming the option, or the file and its line.
+// --overwrite to write over a file that holds something), --replay FILE
+// (or last, or record:LEVEL), --games, --no-keep, --help and --version.
+// Without --record, --replay or --no-keep the game is kept in the games
+// folder. Gives the play mode, or the exit status when the program ends
+// here: 0 after help, version or the games listing, 2 after a mistake, which
+// is told on standard error naming the option, or the file and its line.
 std::variant<PlayMode, int> readCommandLine(int argc, char* argv[]);
 
 }  // namespace zidolom

@@ -43,22 +43,34 @@ void appendEscaped(std::string& out, std::string_view bytes) {
     }
 }
 
+// Appends the character that rest starts with, escaped where a terminal
+// would act on it; gives its length in bytes.
+std::size_t appendShown(std::string& out, std::string_view rest) {
+    const std::size_t length = wellFormedLength(rest);
+    const std::string_view character = rest.substr(0, length == 0 ? 1 : length);
+    if (length == 0 || isControl(character)) {
+        appendEscaped(out, character);
+    } else {
+        out += character;
+    }
+    return character.size();
+}
+
 }  // namespace
 
 std::string quoted(std::string_view text) {
     std::string out = "'";
     std::size_t at = 0;
     for (std::size_t shown = 0; at < text.size() && shown < kShownCharacters; ++shown) {
-        const std::size_t length = wellFormedLength(text.substr(at));
-        const std::string_view character = text.substr(at, length == 0 ? 1 : length);
-        if (length == 0 || isControl(character)) {
-            appendEscaped(out, character);
-        } else {
-            out += character;
-        }
-        at += character.size();
+        at += appendShown(out, text.substr(at));
     }
     return out + (at < text.size() ? "…'" : "'");
+}
+
+std::string escaped(std::string_view text) {
+    std::string out;
+    for (std::size_t at = 0; at < text.size();) at += appendShown(out, text.substr(at));
+    return out;
 }
 
 long long parseNumber(const std::string& word, long long low, long long high) {

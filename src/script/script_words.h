@@ -19,6 +19,11 @@ std::string restAfterCommand(const std::string& line);
 // a binary file's junk never reaches the terminal raw.
 std::string quoted(std::string_view text);
 
+// The whole text, its control characters, NULs and bytes that are no UTF-8
+// escaped as quoted shows them: a file name or an option from the command
+// line told on the terminal.
+std::string escaped(std::string_view text);
+
 // A whole decimal number within [low, high]; throws ScriptError otherwise.
 long long parseNumber(const std::string& word, long long low, long long high);
 

@@ -22,6 +22,8 @@ GameSession::GameSession(Stage stage, PlayerPorts player, PlayMode mode)
       recordedStore_(recorder_
                          ? std::optional<RecordedStore>(std::in_place, player.store, *recorder_)
                          : std::nullopt),
+      savedRecords_(recorder_ ? std::optional<SavedRecords>(std::in_place, *recordedStore_)
+                              : std::nullopt),
       recordedMessages_(
           recorder_ ? std::optional<RecordedMessageBox>(std::in_place, player.messages, *recorder_)
                     : std::nullopt),
@@ -36,7 +38,7 @@ GameSession::GameSession(Stage stage, PlayerPorts player, PlayMode mode)
 std::optional<PlayerPorts> GameSession::gamePlayer() {
     if (replaying_) return std::nullopt;
     if (!recorder_) return player_;
-    return PlayerPorts{*recordedRandom_, *recordedPrompt_, *recordedMessages_, *recordedStore_};
+    return PlayerPorts{*recordedRandom_, *recordedPrompt_, *recordedMessages_, *savedRecords_};
 }
 
 // A replay is heard through the viewer's own sound switch.
@@ -63,7 +65,7 @@ void GameSession::load(Pictures pictures) {
 
 void GameSession::tick(GameClock clock) {
     if (replaying_) return replayTick(clock);
-    if (recorder_) return recorder_->record(script::Tick{clock, 1}, [&] { runner_.tick(clock); });
+    if (recorder_) return record(script::Tick{clock, 1}, [&] { runner_.tick(clock); });
     runner_.tick(clock);
 }
 
@@ -87,8 +89,27 @@ void GameSession::menu(const script::Menu& menu) {
 }
 
 void GameSession::play(const script::Command& command) {
-    if (recorder_) return recorder_->record(command, [&] { runner_.run(command); });
+    if (recorder_) return record(command, [&] { runner_.run(command); });
     runner_.run(command);
+}
+
+void GameSession::tellRecordsSet() {
+    for (const int level : savedRecords_->take()) tellRecordSet(level);
+}
+
+// A record another game beat meanwhile is no longer this game's, and a game
+// closed while it asked for the name has ended its recording already.
+void GameSession::tellRecordSet(int level) {
+    if (!mode_.recordSet || closed_) return;
+    const std::vector<std::string> keys = HighScores::storeKeys();
+    const auto stored = [&](const std::string& key) {
+        return player_.store.GetSetting(HighScores::kApplication, HighScores::kSection, key, "");
+    };
+    const std::string score = stored(keys[level]);
+    if (score != std::to_string(game().state().lngScore)) return;
+    // The ticks the recorder holds back are written, as when a box opens.
+    recorder_->boxOpens();
+    mode_.recordSet({level, score, stored(keys[keys.size() / 2 + level]), runner_.stateSoFar()});
 }
 
 // While replaying, only what changes nothing of the play goes in: the

@@ -12,10 +12,23 @@
 #include "session/recorder.h"
 #include "session/replay.h"
 #include "session/replay_pace.h"
+#include "session/saved_records.h"
 #include "session/script_runner.h"
 #include "session/switched_cues.h"
 
 namespace zidolom {
+
+// A level's record that a game of a recorded run set, told once that game
+// has ended (its name prompt answered) and all of it is in the recording.
+struct RecordSet {
+    int level = 0;
+    // The record's score and name as the store holds them now.
+    std::string score;
+    std::string name;
+    // The state line's answer at that moment, as a replay of the recording
+    // so far gives it.
+    std::string stateJson;
+};
 
 // How a run plays: live, recorded into a script, or replayed from one.
 struct PlayMode {
@@ -31,6 +44,8 @@ struct PlayMode {
     std::ostream* answers = nullptr;
     // Where a bad line that ends a replay is told.
     std::ostream* errors = nullptr;
+    // Told when a recorded game sets a level's record.
+    std::function<void(const RecordSet&)> recordSet;
 };
 
 // The game at the window's edge: everything the window hands the game goes
@@ -82,6 +97,15 @@ class GameSession {
     Stage gameStage(Stage stage);
     // A key, tick or menu command of the player's own game.
     void play(const script::Command& command);
+    // A recorded event; once the outermost one ends, the records it set are told.
+    template <typename Handle>
+    void record(const script::Command& event, Handle handle) {
+        ++openEvents_;
+        recorder_->record(event, handle);
+        if (--openEvents_ == 0) tellRecordsSet();
+    }
+    void tellRecordsSet();
+    void tellRecordSet(int level);
     void replayMenu(const script::Menu& menu);
     void replayTick(GameClock clock);
     void tellIfReplayEnded();
@@ -94,6 +118,7 @@ class GameSession {
     std::optional<RecordedRandom> recordedRandom_;
     std::optional<RecordedPrompt> recordedPrompt_;
     std::optional<RecordedStore> recordedStore_;
+    std::optional<SavedRecords> savedRecords_;
     std::optional<RecordedMessageBox> recordedMessages_;
     SwitchedCues viewerCues_;
     Pictures pictures_;
@@ -105,6 +130,8 @@ class GameSession {
     std::function<void()> replayEnded_;
     bool toldEnded_ = false;
     bool closed_ = false;
+    // Recorded events under way: a tick while the name prompt is open is inside another.
+    int openEvents_ = 0;
 };
 
 }  // namespace zidolom

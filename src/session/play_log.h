@@ -21,6 +21,8 @@ class PlayLog : public CuePlayer, public NamePrompt, public MessageBox {
 
     // What was kept since the last call.
     Happenings take();
+    // What take would give now, left in place.
+    const Happenings& kept() const { return kept_; }
 
   private:
     CuePlayer& cues_;

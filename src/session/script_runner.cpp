@@ -85,6 +85,11 @@ std::string ScriptRunner::state() {
                      log_.take());
 }
 
+std::string ScriptRunner::stateSoFar() const {
+    return stateJson(game(), stage_.readClock(GameClock::Ball), stage_.readClock(GameClock::Paddle),
+                     log_.kept());
+}
+
 void ScriptRunner::load(const script::Load& load) {
     if (game_) throw ScriptError("'load' runs once");
     game_.emplace(Ports{stage_.ballClock, stage_.paddleClock, log_, player_.random, records_,

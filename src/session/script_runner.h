@@ -72,6 +72,8 @@ class ScriptRunner {
     const Game& game() const;
     // The state line of the game as it stands, with what happened since the last one.
     std::string state();
+    // The same line, leaving what happened in place for the next state line.
+    std::string stateSoFar() const;
 
     // The record table the script's store lines fill.
     MemoryStore& scriptedStore() { return scripted_.store; }

@@ -3,6 +3,7 @@ before any window opens; a recording that cannot be written leaves the game play
 hostile files and file names are told clearly, and one game at a time records into a file."""
 
 import os
+import re
 import shutil
 import socket
 import subprocess
@@ -49,7 +50,8 @@ class CommandLineTest(unittest.TestCase):
         for option in ["--help", "-h"]:
             done = self.run_game(option)
             self.assertEqual(done.returncode, 0, done.stderr)
-            for text in ["--record <file>", "--replay <file>", "--overwrite", "--version"]:
+            for text in ["--record <file>", "--replay <file>", "--overwrite", "--version",
+                         "--games", "--no-keep"]:
                 self.assertIn(text, done.stdout.decode())
             self.assertEqual(done.stderr, b"")
         for option in ["--version", "-v"]:
@@ -60,6 +62,10 @@ class CommandLineTest(unittest.TestCase):
     def test_a_bad_option_is_named(self):
         cases = [
             (["--bogus"], "Unknown option 'bogus'"),
+            (["--games", "--replay", "b.sim"], "--games lists the games and plays none"),
+            (["--no-keep", "--record", "a.sim"], "--no-keep goes without --record and --replay"),
+            (["--replay", "record:Srednje"],
+             "--replay record: takes Lako, Normalno, Teško, 0, 1 or 2, not 'Srednje'"),
             (["--record"], "Missing value after '--record'"),
             (["--replay"], "Missing value after '--replay'"),
             (["game.sim"], "unexpected argument 'game.sim'"),
@@ -71,6 +77,19 @@ class CommandLineTest(unittest.TestCase):
                 done = self.run_game(*args)
                 self.assertMistake(done, message)
                 self.assertIn("Try 'zidolom --help'", done.stderr.decode())
+
+    def test_names_and_options_are_told_escaped(self):
+        cases = [
+            (["--replay", "x\x1b[31m"], "zidolom: x\\x1b[31m: cannot be read"),
+            (["--bogus\x1b]0;owned\x07"], "Unknown option 'bogus\\x1b]0;owned\\x07'"),
+            (["game\x1b[2J.sim"], "unexpected argument 'game\\x1b[2J.sim'"),
+            (["--replay", "record:\x1b[31m"], "not '\\x1b[31m'"),
+        ]
+        for args, message in cases:
+            with self.subTest(args=args):
+                done = self.run_game(*args)
+                self.assertMistake(done, message)
+                self.assertNotIn(b"\x1b", done.stderr)
 
     def test_a_replay_file_that_cannot_be_read_is_named(self):
         missing = os.path.join(self.folder, "missing.sim")
@@ -253,7 +272,7 @@ class HostileFilesTest(unittest.TestCase):
         self.assertEqual([name for name in os.listdir(os.fsencode(self.folder))
                           if name.endswith(b".sim")], [b"\xff\xfe.sim"])
         game.end()
-        self.assertIn(path + b" already holds something; add --overwrite",
+        self.assertIn(b"\\xff\\xfe.sim already holds something; add --overwrite",
                       self.refused("--record", path))
 
     def test_a_pipe_that_nothing_reads_or_a_socket_is_no_recording(self):
@@ -313,6 +332,152 @@ class OneGamePerRecordingTest(unittest.TestCase):
         self.assertNotIn(b"\x00", after)
         replayed = subprocess.run([_sim], input=after, capture_output=True, timeout=60)
         self.assertEqual((replayed.returncode, replayed.stderr), (0, b""))
+
+
+class KeptGamesTest(unittest.TestCase):
+    """Games played without options are kept in the data folder, pruned to the last 20 while
+    a game that still plays keeps its file, listed by --games and reached by --replay."""
+
+    def setUp(self):
+        self.folder = self.enterContext(tempfile.TemporaryDirectory(prefix="zidolom-kept-"))
+        self.env = quiet_environment(os.path.join(self.folder, "home"), "xcb")
+        self.games = os.path.join(self.env["XDG_DATA_HOME"], "zidolom", "games")
+
+    def run_game(self, *args):
+        return subprocess.run([_binary, *args], env=self.env, capture_output=True, timeout=30)
+
+    def runs(self):
+        return sorted(name for name in os.listdir(self.games) if not name.startswith("record-"))
+
+    def start_kept_game(self):
+        """A game without options, once its kept file holds its load line."""
+        before = set(os.listdir(self.games)) if os.path.isdir(self.games) else set()
+        game = HeadlessGame(self, self.folder, [])
+
+        def kept(*_):
+            for name in set(os.listdir(self.games)) - before if os.path.isdir(self.games) else ():
+                data = file_holding(os.path.join(self.games, name), HEADING)
+                if data is not None and b"\nload\n" in data:
+                    return name
+            return None
+        return game, game.wait_for(kept, "the game's kept file")
+
+    assertMistake = CommandLineTest.assertMistake
+
+    def fake_run(self, name, text="load\n"):
+        with open(os.path.join(self.games, name), "w", encoding="utf-8") as run:
+            run.write(text)
+
+    def test_a_game_is_kept_listed_and_replayed_as_the_last(self):
+        self.assertEqual(self.run_game("--games").stdout,
+                         b"game\tdate\tlevel\tscore\tballs\tplayed\tfile\n"
+                         b"record\t-\tLako\t-\t-\t-\tmissing: no record game is kept\n"
+                         b"record\t-\tNormalno\t-\t-\t-\tmissing: no record game is kept\n"
+                         b"record\t-\tTe\xc5\xa1ko\t-\t-\t-\tmissing: no record game is kept\n")
+        self.assertMistake(self.run_game("--replay", "last"), "--replay last: no finished game")
+        game, name = self.start_kept_game()
+        self.assertRegex(name, r"^\d{4}-\d\d-\d\d_\d\d-\d\d-\d\d_01\.sim$")
+        self.assertEqual(game.error_text(), b"")
+        path = os.path.join(self.games, name)
+        playing = self.run_game("--games").stdout.decode().splitlines()
+        self.assertRegex(playing[1], r"^run\t\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\t-\t-\t-\tplaying\t"
+                         + re.escape(path) + "$")
+        # A game still written is no finished game to replay.
+        self.assertMistake(self.run_game("--replay", "last"), "--replay last: no finished game")
+        game.end()
+        listed = self.run_game("--games").stdout.decode().splitlines()
+        self.assertRegex(listed[1], r"\t-\t-\t-\t\d+:\d\d\t" + re.escape(path) + "$")
+        replay = HeadlessGame(self, self.folder, ["--replay", "last"])
+        time.sleep(1.5)
+        self.assertEqual((replay.process.poll(), replay.error_text()), (None, b""))
+        self.assertEqual(self.runs(), [name])
+
+    def test_a_data_folder_that_cannot_be_written_leaves_the_game_playing(self):
+        nobody = ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"]
+        can_be_nobody = os.geteuid() == 0 and shutil.which("setpriv") is not None
+        cases = [("a file in its place", [], "Not a directory")]
+        if can_be_nobody:
+            cases.append(("read-only", nobody, "Permission denied"))
+        os.chmod(self.folder, 0o755)
+        os.chmod(self.env["XDG_CONFIG_HOME"], 0o777)
+        for name, user, reason in cases:
+            with self.subTest(name):
+                data = os.path.join(self.folder, name)
+                env = dict(self.env, QT_QPA_PLATFORM="offscreen", XDG_DATA_HOME=data)
+                if user:
+                    os.mkdir(data, 0o555)
+                    # Qt wants the runtime folder its user's own.
+                    env["XDG_RUNTIME_DIR"] = os.path.join(self.folder, "runtime-nobody")
+                    os.mkdir(env["XDG_RUNTIME_DIR"], 0o700)
+                    os.chown(env["XDG_RUNTIME_DIR"], 65534, 65534)
+                else:
+                    with open(data, "w", encoding="utf-8"):
+                        pass
+                errors = self.enterContext(tempfile.TemporaryFile())
+                game = subprocess.Popen([*user, _binary], env=env,
+                                        stdout=subprocess.DEVNULL, stderr=errors)
+                time.sleep(2)
+                still_playing = game.poll() is None
+                game.terminate()
+                game.wait(timeout=10)
+                errors.seek(0)
+                told = errors.read().decode()
+                self.assertTrue(still_playing, told)
+                self.assertEqual(told.count("\n"), 1, told)
+                self.assertRegex(told, f"^zidolom: this game is not kept in {re.escape(data)}"
+                                 f"/zidolom/games: .*{reason}.*; the game plays on\n$")
+                self.assertEqual(os.listdir(self.env["XDG_CONFIG_HOME"]), [])
+        if not can_be_nobody:
+            self.skipTest("the read-only case runs the game as another user, which needs root")
+
+    def test_old_runs_go_while_a_game_still_playing_keeps_its_file(self):
+        first, first_name = self.start_kept_game()
+        stamp = first_name[:-len("_01.sim")]
+        # Twenty runs that started after the first game, in its second.
+        for number in range(2, 22):
+            self.fake_run(f"{stamp}_{number:02}.sim")
+        for level in range(3):
+            self.fake_run(f"record-{level}.sim")
+        poll(lambda: True if time.strftime("%Y-%m-%d_%H-%M-%S") != stamp else None, 5,
+             what="the next second")
+        second, second_name = self.start_kept_game()
+        runs = self.runs()
+        self.assertEqual(len(runs), 21, runs)
+        self.assertIn(first_name, runs)
+        self.assertNotIn(f"{stamp}_02.sim", runs)
+        self.assertEqual(runs[-1], second_name)
+        first.end()
+        second.end()
+        self.start_kept_game()
+        self.assertEqual(len(self.runs()), 20)
+        self.assertNotIn(first_name, self.runs())
+        self.assertEqual(sorted(set(os.listdir(self.games)) - set(self.runs())),
+                         ["record-0.sim", "record-1.sim", "record-2.sim"])
+
+    def test_no_keep_replay_and_record_keep_nothing(self):
+        recording = os.path.join(self.folder, "game.sim")
+        for args in (["--no-keep"], ["--record", recording], ["--replay", recording]):
+            with self.subTest(args=args):
+                game = HeadlessGame(self, self.folder, args)
+                time.sleep(1.5)
+                self.assertIsNone(game.process.poll(), game.error_text())
+                game.end()
+        self.assertFalse(os.path.exists(self.games))
+
+    def test_a_record_game_that_is_missing_is_told(self):
+        cases = [
+            ("record:Normalno", None, "the Normalno record game is missing: no record game is kept"),
+            ("record:1", "# a heading\nload\n", "the Normalno record game is missing"),
+            ("record:Teško", "# a heading\n# record game {\"level\":2,\"score\":\"40\","
+             "\"name\":\"Ana\",\"started\":\"2026-12-13 21:05:09\",\"played\":9}\nload\n",
+             "the Teško record game is missing: the records file holds another record"),
+        ]
+        os.makedirs(self.games)
+        for word, text, message in cases:
+            with self.subTest(word):
+                if text is not None:
+                    self.fake_run(f"record-{word[-1] if word[-1].isdigit() else 2}.sim", text)
+                self.assertMistake(self.run_game("--replay", word), message)
 
 
 class UnwritableRecordingTest(unittest.TestCase):

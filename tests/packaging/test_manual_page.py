@@ -1,5 +1,5 @@
-"""The manual page and `zidolom --help` name the same options, each with the same value:
-an option added to one and not the other fails here."""
+"""The manual page, the README's table of options and `zidolom --help` name the same
+options, each with the same value: an option added to one and not the others fails here."""
 
 import os
 import re
@@ -8,6 +8,7 @@ import sys
 import unittest
 
 BINARY, PAGE = None, None
+README = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "README.md")
 
 
 def option_entries(option_line):
@@ -63,12 +64,28 @@ def page_options():
     return options
 
 
+def readme_options():
+    """Options of the README's table of options: the first cell of each row under "| Option |"."""
+    with open(README, encoding="utf-8") as readme:
+        lines = readme.read().splitlines()
+    start = lines.index("| Option | What it does |")
+    options = {}
+    for row in lines[start + 2:]:
+        if not row.startswith("|"):
+            break
+        options.update(option_entries(row.split("|")[1].replace("`", "")))
+    return options
+
+
 class ManualPageTest(unittest.TestCase):
 
     def test_options_match_the_help(self):
         shown = help_options()
         self.assertIn("--help", shown, "no options read from --help")
         self.assertEqual(page_options(), shown)
+
+    def test_the_readme_table_matches_the_help(self):
+        self.assertEqual(readme_options(), help_options())
 
     def test_synopsis_names_every_option(self):
         synopsis = " ".join(plain(line) for line in page_sections()["SYNOPSIS"])

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <variant>
+
+#include "platform/kept_games.h"
+#include "records/record_ports.h"
+#include "session/game_session.h"
+
+namespace zidolom {
+
+// The record a record game was kept for, as its second line names it.
+struct RecordGameFacts {
+    int level = 0;
+    std::string score;
+    std::string name;
+    // When the run that set it started, and how long it had played then.
+    std::string started;
+    long long playedSeconds = 0;
+};
+
+inline constexpr int kRecordLevels = 3;
+
+// The level for a word of --replay record:WORD: a level's name (Lako,
+// Normalno, Teško) or its number (0, 1, 2).
+std::optional<int> levelOfWord(const std::string& word);
+// The level's name, as the game's level menu names it.
+std::string levelName(int level);
+
+// Keeps the recording of the run at runPath so far as the level's record
+// game, replacing the one before: its heading, a line naming the record, the
+// rest of the run, then a state line and the state as a comment. Written
+// beside itself and renamed in; a failure is told on errors.
+void keepRecordGame(const KeptGames& games, const QString& runPath, const QDateTime& started,
+                    const RecordSet& set, std::ostream& errors);
+
+// What the record game at path was kept for, when it names it.
+std::optional<RecordGameFacts> recordGameFacts(const QString& path);
+
+// The level's record game while it is still the record the store holds, or
+// why it counts as missing.
+std::variant<QString, std::string> currentRecordGame(const KeptGames& games, int level,
+                                                     SettingsStore& store);
+
+}  // namespace zidolom
