@@ -1,14 +1,25 @@
 #include "platform/qt_settings_store.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QSaveFile>
+#include <QScopeGuard>
 #include <QSettings>
+#include <QStorageInfo>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
+#include <atomic>
 #include <optional>
+
+#include "platform/records_file_place.h"
+
+#if defined(Q_OS_WIN)
+#include <windows.h>
+#else
+#include <cstdio>
+#endif
 
 namespace zidolom {
 
@@ -18,14 +29,14 @@ namespace {
 // a write takes, short enough that the game never seems to stop.
 constexpr int kLockWaitMs = 300;
 
+using Refusal = SettingsStore::Refusal;
+
 QString text(const std::string& utf8) {
     return QString::fromStdString(utf8);
 }
 
-// The store's address: the native format, the user's scope, the application
-// as the organisation (no application of its own, so one file per application).
-QSettings openStore(const std::string& application) {
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, text(application));
+QString storePath(const std::string& application) {
+    return recordsFilePath(thisStoreSystem(), text(application), thisUsersFolders());
 }
 
 // A hand-edited value with an unquoted comma reads as a list in the file's
@@ -35,94 +46,186 @@ QString textOf(const QVariant& value) {
     return value.toString();
 }
 
-// The file's bytes, empty when there is no file yet; nothing when it is there
-// but cannot be read or written.
-std::optional<QByteArray> currentBytes(const QString& path) {
-    const QFileInfo info(path);
-    if (!info.exists() && !info.isSymLink()) return QByteArray();
-    QFile file(path);
-    if (info.isDir() || !info.isWritable() || !file.open(QIODevice::ReadOnly)) return std::nullopt;
-    return file.readAll();
+// Makes the folder and the missing ones above it, each for its owner only, as
+// the XDG rules ask of a configuration folder. Whether the folder is there.
+bool makeFolder(const QString& folder) {
+    const QFileInfo info(folder);
+    if (info.isDir()) return true;
+    if (info.exists() || info.isSymLink()) return false;
+    const QString parent = info.absolutePath();
+    if (parent == info.absoluteFilePath() || !makeFolder(parent)) return false;
+    // Another run may make it meanwhile.
+    return QDir().mkdir(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner) ||
+           QFileInfo(folder).isDir();
 }
 
-bool writeBytes(QFileDevice& file, const QByteArray& bytes) {
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+// Why a file could not be made or written in folder, needing about `needed` bytes.
+Refusal writeFailure(const QString& folder, qint64 needed) {
+    if (!QFileInfo(folder).isWritable()) return Refusal::FolderNotWritable;
+    const QStorageInfo disk(folder);
+    if (disk.isValid() && disk.bytesAvailable() <= needed) return Refusal::DiskFull;
+    return Refusal::Unknown;
 }
 
-// The changes applied to a copy of the file's bytes by QSettings itself, in a
-// scratch file of its own, so the result is written exactly as QSettings
-// writes the store. The copy is read afresh, never from QSettings' memory of
-// the real file, which another run may have changed meanwhile.
-class ScratchCopy {
+// The file that really holds the store: a link's target, followed to its end.
+QString realFile(const QString& path) {
+    const QFileInfo named(path);
+    if (!named.isSymLink()) return named.absoluteFilePath();
+    const QString target = named.canonicalFilePath();
+    return target.isEmpty() ? named.symLinkTarget() : target;
+}
+
+// Replaces `to` with `from` in one step.
+bool renameOver(const QString& from, const QString& to) {
+#if defined(Q_OS_WIN)
+    return MoveFileExW(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(from).utf16()),
+                       reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(to).utf16()),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+#else
+    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) ==
+           0;
+#endif
+}
+
+// The new file of a write, beside the file it replaces; its name starts with
+// the file's own, so what a run stopped part-way left behind is known as such.
+class NextFile {
   public:
-    explicit ScratchCopy(const QByteArray& bytes) : path_(folder_.filePath("store.conf")) {
-        QFile file(path_);
-        ready_ = folder_.isValid() && writeBytes(file, bytes);
+    explicit NextFile(const QString& real) : real_(real) {
+        static std::atomic<int> made{0};
+        path_ = real + prefix() + QString::number(QCoreApplication::applicationPid()) + u'-' +
+                QString::number(made++);
+    }
+    ~NextFile() {
+        if (!renamedIn_) QFile::remove(path_);
     }
 
-    bool ready() const { return ready_; }
+    const QString& path() const { return path_; }
 
-    bool stillReads(const QString& section, const SettingsStore::KeyTexts& unchanged) const {
-        QSettings settings(path_, QSettings::NativeFormat);
-        settings.beginGroup(section);
-        for (const auto& [key, value] : unchanged) {
-            if (textOf(settings.value(text(key))) != text(value)) return false;
+    // Removes what runs stopped part-way left beside the file. Only under the
+    // store's lock, which keeps every other run from writing its own.
+    void clearLeftovers() const {
+        const QFileInfo real(real_);
+        const QString start = real.fileName() + prefix();
+        QDir folder = real.dir();
+        const QStringList names =
+            folder.entryList(QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+        for (const QString& name : names) {
+            if (name.startsWith(start)) folder.remove(name);
         }
-        return true;
     }
 
-    std::optional<QByteArray> changed(const QString& section,
-                                      const SettingsStore::Changes& changes) const {
-        {
-            QSettings settings(path_, QSettings::NativeFormat);
-            settings.beginGroup(section);
-            for (const auto& [key, value] : changes.saved)
-                settings.setValue(text(key), text(value));
-            for (const std::string& key : changes.removed) settings.remove(text(key));
-            settings.sync();
-            if (settings.status() == QSettings::AccessError) return std::nullopt;
-        }
+    // Lays down the old file's bytes, with the old file's permissions; nothing
+    // when it did, else why it could not.
+    std::optional<Refusal> write(const QByteArray& bytes, const QFileInfo& old) const {
+        const QString folder = QFileInfo(path_).absolutePath();
         QFile file(path_);
-        if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-        return file.readAll();
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            return writeFailure(folder, bytes.size());
+        }
+        if (file.write(bytes) != bytes.size() || !file.flush()) {
+            return file.error() == QFileDevice::ResourceError ? Refusal::DiskFull
+                                                              : writeFailure(folder, bytes.size());
+        }
+        if (old.exists() && !file.setPermissions(old.permissions())) return Refusal::Unknown;
+        return std::nullopt;
+    }
+
+    bool renameIn() {
+        renamedIn_ = renameOver(path_, real_);
+        return renamedIn_;
     }
 
   private:
-    QTemporaryDir folder_;
+    static QString prefix() { return QStringLiteral(".new-"); }
+
+    QString real_;
     QString path_;
-    bool ready_ = false;
+    bool renamedIn_ = false;
 };
+
+bool stillReads(QSettings& settings, const SettingsStore::KeyTexts& unchanged) {
+    for (const auto& [key, value] : unchanged) {
+        if (textOf(settings.value(text(key))) != text(value)) return false;
+    }
+    return true;
+}
 
 }  // namespace
 
 std::string QtSettingsStore::GetSetting(const std::string& application, const std::string& section,
                                         const std::string& key, const std::string& defaultValue) {
-    QSettings settings = openStore(application);
+    QSettings settings(storePath(application), QSettings::IniFormat);
     settings.beginGroup(text(section));
     if (!settings.contains(text(key))) return defaultValue;
     return textOf(settings.value(text(key))).toStdString();
 }
 
+SettingsStore::WriteResult QtSettingsStore::refuse(Refusal cause) {
+    refusal_ = cause;
+    return WriteResult::Refused;
+}
+
 SettingsStore::WriteResult QtSettingsStore::WriteSettings(const std::string& application,
                                                           const std::string& section,
                                                           const Changes& changes) {
-    const QString path = text(Location(application));
-    QLockFile lock(path + QStringLiteral(".lock"));
-    if (!lock.tryLock(kLockWaitMs)) return WriteResult::Refused;
-    const std::optional<QByteArray> before = currentBytes(path);
-    if (!before) return WriteResult::Refused;
-    const ScratchCopy scratch(*before);
-    if (!scratch.ready()) return WriteResult::Refused;
-    if (!scratch.stillReads(text(section), changes.unchanged)) return WriteResult::Overtaken;
-    const std::optional<QByteArray> after = scratch.changed(text(section), changes);
-    // The new file replaces the old whole, so a run stopped part-way leaves the old one.
-    QSaveFile file(path);
-    if (!after || !writeBytes(file, *after) || !file.commit()) return WriteResult::Refused;
+    const QString path = storePath(application);
+    if (!makeFolder(QFileInfo(path).absolutePath())) return refuse(Refusal::FolderNotMade);
+    const QString lockPath = path + QStringLiteral(".lock");
+    QLockFile lock(lockPath);
+    if (!lock.tryLock(kLockWaitMs)) {
+        const QFileInfo lockInfo(lockPath);
+        if (lockInfo.isSymLink() || (lockInfo.exists() && !lockInfo.isFile())) {
+            return refuse(Refusal::NotAFile);
+        }
+        switch (lock.error()) {
+            case QLockFile::LockFailedError:
+                return refuse(Refusal::Busy);
+            case QLockFile::PermissionError:
+                return refuse(Refusal::FolderNotWritable);
+            default:
+                return refuse(writeFailure(lockInfo.absolutePath(), 0));
+        }
+    }
+
+    // The file's bytes, empty when there is no file yet.
+    const QFileInfo named(path);
+    const QString real = realFile(path);
+    const QFileInfo old(real);
+    QByteArray before;
+    if (named.isSymLink() && !old.exists()) return refuse(Refusal::NotAFile);
+    if (old.exists()) {
+        if (!old.isFile()) return refuse(Refusal::NotAFile);
+        if (!old.isWritable()) return refuse(Refusal::FileNotWritable);
+        QFile file(real);
+        if (!file.open(QIODevice::ReadOnly)) return refuse(Refusal::Unknown);
+        before = file.readAll();
+    }
+
+    NextFile next(real);
+    next.clearLeftovers();
+    if (const std::optional<Refusal> failed = next.write(before, old)) return refuse(*failed);
+    // The changes are applied by QSettings itself, so the new file is written
+    // exactly as QSettings writes the store. It reads the old bytes afresh,
+    // never from a memory of the file that another run may have changed since.
+    {
+        QSettings settings(next.path(), QSettings::IniFormat);
+        settings.beginGroup(text(section));
+        if (!stillReads(settings, changes.unchanged)) return WriteResult::Overtaken;
+        for (const auto& [key, value] : changes.saved) settings.setValue(text(key), text(value));
+        for (const std::string& key : changes.removed) settings.remove(text(key));
+        settings.sync();
+        // A file QSettings cannot make sense of is written over all the same.
+        if (settings.status() == QSettings::AccessError) {
+            return refuse(writeFailure(old.absolutePath(), before.size() + 4096));
+        }
+    }
+    if (!next.renameIn()) return refuse(writeFailure(old.absolutePath(), 0));
     return WriteResult::Written;
 }
 
 std::string QtSettingsStore::Location(const std::string& application) {
-    return openStore(application).fileName().toStdString();
+    return storePath(application).toStdString();
 }
 
 }  // namespace zidolom

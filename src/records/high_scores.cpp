@@ -17,6 +17,29 @@ constexpr const char* kNoEntry = "-";
 constexpr const char* kNotSaved = "Rekord nije moguće spremiti u\r\n";
 constexpr const char* kOvertaken = "Ime nije upisano: u međuvremenu je postignut viši rekord.";
 constexpr int kLevelCount = 3;
+
+// The line under the file's path that says why a save was refused; none when
+// the store cannot tell.
+std::string refusalLine(SettingsStore::Refusal cause) {
+    using Refusal = SettingsStore::Refusal;
+    switch (cause) {
+        case Refusal::Unknown:
+            return "";
+        case Refusal::FolderNotMade:
+            return "Mapu za datoteku nije moguće napraviti.";
+        case Refusal::FolderNotWritable:
+            return "U mapu datoteke nije dopušteno pisati.";
+        case Refusal::FileNotWritable:
+            return "U datoteku nije dopušteno pisati.";
+        case Refusal::NotAFile:
+            return "Na mjestu datoteke nalazi se nešto što nije datoteka.";
+        case Refusal::DiskFull:
+            return "Disk je pun.";
+        case Refusal::Busy:
+            return "Datoteku upravo zapisuje druga pokrenuta igra.";
+    }
+    return "";
+}
 // Another game writing its record between this game's read and write makes
 // it read again; only a store changing under every try makes it give up.
 constexpr int kScoreTries = 3;
@@ -107,7 +130,9 @@ std::string HighScores::read(const std::string& key, const std::string& defaultV
 }
 
 void HighScores::reportNotSaved() {
-    messages_.MsgBox(kNotSaved + store_.Location(kApplication), kTitle);
+    const std::string why = refusalLine(store_.RefusalCause());
+    messages_.MsgBox(kNotSaved + store_.Location(kApplication) + (why.empty() ? "" : "\r\n" + why),
+                     kTitle);
 }
 
 }  // namespace zidolom

@@ -31,6 +31,22 @@ class SettingsStore {
         Overtaken,
     };
 
+    // Why a write was refused, as far as the store can tell.
+    enum class Refusal {
+        Unknown,
+        // The folder the store's file goes in is missing and cannot be made.
+        FolderNotMade,
+        // Nothing may be written in that folder.
+        FolderNotWritable,
+        // The file may not be written (read-only, or another user's).
+        FileNotWritable,
+        // Something that is no file stands where the file should be.
+        NotAFile,
+        DiskFull,
+        // Another run of the game is writing the store and does not let go.
+        Busy,
+    };
+
     virtual ~SettingsStore() = default;
     // The stored text, or defaultValue when the key does not exist.
     virtual std::string GetSetting(const std::string& application, const std::string& section,
@@ -41,6 +57,8 @@ class SettingsStore {
                                       const Changes& changes) = 0;
     // Where the store keeps an application's values, as a player would look for them.
     virtual std::string Location(const std::string& application) = 0;
+    // Why the last refused write was refused.
+    virtual Refusal RefusalCause() { return Refusal::Unknown; }
 
     bool SaveSetting(const std::string& application, const std::string& section,
                      const std::string& key, const std::string& value) {

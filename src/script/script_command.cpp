@@ -121,14 +121,25 @@ Store parseStore(const std::string& line) {
 // times in one event.
 constexpr long long kMostPassing = 1000;
 
+// refuse-save COUNT [CAUSE] LOCATION: a first word of the location that names
+// a cause and has more after it is the cause.
 RefuseSave parseRefuseSave(const std::string& line) {
     const std::string rest = restAfterCommand(line);
     const size_t space = rest.find(' ');
     if (rest.empty() || space == 0) {
         throw ScriptError("'refuse-save' takes a count of saves and the store's location");
     }
-    return {static_cast<int>(parseNumber(rest.substr(0, space), 0, kMostPassing)),
-            space == std::string::npos ? "" : rest.substr(space + 1)};
+    RefuseSave refusal{static_cast<int>(parseNumber(rest.substr(0, space), 0, kMostPassing)),
+                       space == std::string::npos ? "" : rest.substr(space + 1)};
+    const size_t causeEnd = refusal.location.find(' ');
+    if (causeEnd != std::string::npos) {
+        if (const auto cause = refusalNamed(std::string_view(refusal.location).substr(0, causeEnd));
+            cause && *cause != SettingsStore::Refusal::Unknown) {
+            refusal.cause = *cause;
+            refusal.location.erase(0, causeEnd + 1);
+        }
+    }
+    return refusal;
 }
 
 Close parseClose(const Words& words) {
@@ -139,6 +150,36 @@ Close parseClose(const Words& words) {
 }
 
 }  // namespace
+
+namespace {
+
+using Refusal = SettingsStore::Refusal;
+
+constexpr std::pair<Refusal, std::string_view> kRefusalWords[] = {
+    {Refusal::Unknown, ""},
+    {Refusal::FolderNotMade, "no-folder"},
+    {Refusal::FolderNotWritable, "folder-read-only"},
+    {Refusal::FileNotWritable, "file-read-only"},
+    {Refusal::NotAFile, "not-a-file"},
+    {Refusal::DiskFull, "disk-full"},
+    {Refusal::Busy, "busy"},
+};
+
+}  // namespace
+
+std::string_view refusalWord(SettingsStore::Refusal cause) {
+    for (const auto& [refusal, word] : kRefusalWords) {
+        if (refusal == cause) return word;
+    }
+    return "";
+}
+
+std::optional<SettingsStore::Refusal> refusalNamed(std::string_view word) {
+    for (const auto& [refusal, name] : kRefusalWords) {
+        if (name == word) return refusal;
+    }
+    return std::nullopt;
+}
 
 Command parse(const std::string& line) {
     const Words words = splitWords(line);

@@ -1,9 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
+
+#include "records/record_ports.h"
 
 namespace zidolom {
 
@@ -89,11 +93,13 @@ struct Store {
 };
 
 // The record store refuses one of the game's saves, as a store that cannot be
-// written does: `passing` saves go through first. From then on the store
-// names itself by `location` in what it tells the player.
+// written does: `passing` saves go through first, and the store gives `cause`
+// as the reason. From then on the store names itself by `location` in what it
+// tells the player.
 struct RefuseSave {
     int passing = 0;
     std::string location;
+    SettingsStore::Refusal cause = SettingsStore::Refusal::Unknown;
     friend bool operator==(const RefuseSave&, const RefuseSave&) = default;
 };
 
@@ -127,6 +133,11 @@ inline constexpr long long kMaxTicks = 100000000;
 // Reads one script line (without its comment-only and blank neighbours, and
 // starting with its command word); throws ScriptError when it is no command.
 Command parse(const std::string& line);
+
+// A refusal's cause as a refuse-save line names it (empty for Unknown, which
+// the line leaves out), and back.
+std::string_view refusalWord(SettingsStore::Refusal cause);
+std::optional<SettingsStore::Refusal> refusalNamed(std::string_view word);
 
 // Whether the command needs a loaded game: everything but load, store,
 // refuse-save, answer, answer-cancel, settings and close.

@@ -71,7 +71,9 @@ std::string line(const Store& store) {
 }
 
 std::string line(const RefuseSave& refusal) {
-    return "refuse-save " + std::to_string(refusal.passing) + " " + refusal.location;
+    const std::string_view cause = refusalWord(refusal.cause);
+    return "refuse-save " + std::to_string(refusal.passing) + " " +
+           (cause.empty() ? "" : std::string(cause) + " ") + refusal.location;
 }
 
 std::string line(const Answer& answer) {

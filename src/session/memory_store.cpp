@@ -14,7 +14,8 @@ std::string MemoryStore::GetSetting(const std::string& application, const std::s
 SettingsStore::WriteResult MemoryStore::WriteSettings(const std::string& application,
                                                       const std::string& section,
                                                       const Changes& changes) {
-    if (!refusals_.empty() && refusals_.front()-- == 0) {
+    if (!refusals_.empty() && refusals_.front().first-- == 0) {
+        cause_ = refusals_.front().second;
         refusals_.pop_front();
         return WriteResult::Refused;
     }
@@ -31,8 +32,8 @@ std::string MemoryStore::Location(const std::string& application) {
     return location_.empty() ? "memory:" + application : location_;
 }
 
-void MemoryStore::refuseSave(int passing, std::string location) {
-    refusals_.push_back(passing);
+void MemoryStore::refuseSave(int passing, std::string location, Refusal cause) {
+    refusals_.emplace_back(passing, cause);
     location_ = std::move(location);
 }
 

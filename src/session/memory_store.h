@@ -21,10 +21,11 @@ class MemoryStore : public SettingsStore {
     WriteResult WriteSettings(const std::string& application, const std::string& section,
                               const Changes& changes) override;
     std::string Location(const std::string& application) override;
+    Refusal RefusalCause() override { return cause_; }
 
-    // After `passing` more writes, one write is refused; from now on the
-    // store names itself by location.
-    void refuseSave(int passing, std::string location);
+    // After `passing` more writes, one write is refused for cause; from now
+    // on the store names itself by location.
+    void refuseSave(int passing, std::string location, Refusal cause = Refusal::Unknown);
     // Sets a key as a script presets it: no save of the game's, never refused.
     void preset(const std::string& application, const std::string& section, const std::string& key,
                 const std::string& value);
@@ -34,9 +35,10 @@ class MemoryStore : public SettingsStore {
 
   private:
     std::map<std::pair<std::string, std::string>, Section> sections_;
-    // Writes still to pass before each refusal to come.
-    std::deque<int> refusals_;
+    // Writes still to pass before each refusal to come, and its cause.
+    std::deque<std::pair<int, Refusal>> refusals_;
     std::string location_;
+    Refusal cause_ = Refusal::Unknown;
 };
 
 }  // namespace zidolom

@@ -54,7 +54,7 @@ void Recorder::answer(const std::string& typed) {
     takeIn(script::Answer{typed});
 }
 
-void Recorder::saved(bool done, const std::string& location) {
+void Recorder::saved(bool done, const std::string& location, SettingsStore::Refusal cause) {
     int& passed = open_.empty() ? loosePasses_ : open_.back().savesPassed;
     if (done) {
         ++passed;
@@ -62,7 +62,7 @@ void Recorder::saved(bool done, const std::string& location) {
     }
     if (!script::fitsOnALine(location))
         return giveUp("the record store's location holds a line break");
-    takeIn(script::RefuseSave{std::exchange(passed, 0), location});
+    takeIn(script::RefuseSave{std::exchange(passed, 0), location, cause});
 }
 
 void Recorder::boxOpens() {
@@ -175,7 +175,8 @@ SettingsStore::WriteResult RecordedStore::WriteSettings(const std::string& appli
                                                         const Changes& changes) {
     const WriteResult result = inner_.WriteSettings(application, section, changes);
     const bool refused = result == WriteResult::Refused;
-    recorder_.saved(!refused, refused ? inner_.Location(application) : std::string());
+    recorder_.saved(!refused, refused ? inner_.Location(application) : std::string(),
+                    refused ? inner_.RefusalCause() : Refusal::Unknown);
     return result;
 }
 

@@ -38,8 +38,10 @@ class Recorder {
 
     void draw(float value);
     void answer(const std::string& typed);
-    // A save of the game's went through, or the store (at location) refused it.
-    void saved(bool done, const std::string& location);
+    // A save of the game's went through, or the store (at location) refused
+    // it for cause.
+    void saved(bool done, const std::string& location,
+               SettingsStore::Refusal cause = SettingsStore::Refusal::Unknown);
     // A box that asks nothing opens: the events under way are written now,
     // and what happens while the box is open is written as it happens.
     void boxOpens();
@@ -109,6 +111,7 @@ class RecordedStore : public SettingsStore {
     std::string Location(const std::string& application) override {
         return inner_.Location(application);
     }
+    Refusal RefusalCause() override { return inner_.RefusalCause(); }
 
   private:
     SettingsStore& inner_;

@@ -63,7 +63,7 @@ void ScriptRunner::run(const script::Command& command) {
                                               store.key, store.value);
                    },
                    [this](const script::RefuseSave& refusal) {
-                       scripted_.store.refuseSave(refusal.passing, refusal.location);
+                       scripted_.store.refuseSave(refusal.passing, refusal.location, refusal.cause);
                    },
                    [this](const script::State&) { answer(state()); },
                    [this](const script::Settings&) {

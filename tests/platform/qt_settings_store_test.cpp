@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
@@ -8,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -68,6 +70,26 @@ constexpr QFile::Permissions kReadAndEnter =
 bool writeFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// The names in a folder, sorted.
+QStringList namesIn(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                      QDir::NoDotAndDotDot,
+                                  QDir::Name);
+}
+
+// Fills the disk under folder with a file named filler.
+bool fillDisk(const QString& folder) {
+    QFile filler(QDir(folder).filePath("filler"));
+    if (!filler.open(QIODevice::WriteOnly | QIODevice::Append)) return false;
+    const QByteArray block(512, 'x');
+    while (filler.write(block) == block.size() && filler.flush()) {
+    }
+    // The last bytes a block could not take.
+    while (filler.write("x", 1) == 1 && filler.flush()) {
+    }
+    return true;
 }
 
 QByteArray readFile(const QString& path) {
@@ -201,7 +223,7 @@ class QtSettingsStoreTest : public QObject {
         QTemporaryDir home;
         QVERIFY(writeFile(home.filePath(kFileName), kPreviousRecord));
         const Run run = runWriteProbe(home.path(), {"1=6", "-Igrač1"}, false);
-        QCOMPARE(run.output, fields({"written", home.filePath(kFileName).toUtf8(), "6", "-"}));
+        QCOMPARE(run.output, fields({"written", "", home.filePath(kFileName).toUtf8(), "6", "-"}));
         QCOMPARE(readFile(home.filePath(kFileName)), QByteArray("[VORLO%20Zidolom]\n1=6\n"));
     }
 
@@ -210,7 +232,7 @@ class QtSettingsStoreTest : public QObject {
         QVERIFY(writeFile(home.filePath(kFileName),
                           "[VORLO%20Zidolom]\nnot a key\n1=1\nIgra%U010D1=Prev\n"));
         const Run run = runWriteProbe(home.path(), {"1=6", "-Igrač1"}, false);
-        QCOMPARE(run.output, fields({"written", home.filePath(kFileName).toUtf8(), "6", "-"}));
+        QCOMPARE(run.output, fields({"written", "", home.filePath(kFileName).toUtf8(), "6", "-"}));
         QVERIFY2(readFile(home.filePath(kFileName)).contains("\n1=6\n"),
                  readFile(home.filePath(kFileName)).constData());
     }
@@ -218,33 +240,37 @@ class QtSettingsStoreTest : public QObject {
     void unwritableStoreRefusesAndKeepsWhatItHeld_data() {
         QTest::addColumn<Blocker>("blocker");
         QTest::addColumn<QByteArray>("outcome");
+        QTest::addColumn<QByteArray>("cause");
         QTest::addColumn<QByteArray>("score");
         QTest::addColumn<QByteArray>("name");
         // The same player's run writes when nothing is in the way.
-        QTest::newRow("writable") << Blocker::None << QByteArray("written") << QByteArray("6")
-                                  << QByteArray("-");
-        QTest::newRow("read-only file") << Blocker::ReadOnlyFile << QByteArray("refused")
-                                        << QByteArray("1") << QByteArray("Prev");
-        QTest::newRow("read-only folder") << Blocker::ReadOnlyFolder << QByteArray("refused")
-                                          << QByteArray("1") << QByteArray("Prev");
+        QTest::newRow("writable") << Blocker::None << QByteArray("written") << QByteArray()
+                                  << QByteArray("6") << QByteArray("-");
+        QTest::newRow("read-only file")
+            << Blocker::ReadOnlyFile << QByteArray("refused") << QByteArray("file-read-only")
+            << QByteArray("1") << QByteArray("Prev");
+        QTest::newRow("read-only folder")
+            << Blocker::ReadOnlyFolder << QByteArray("refused") << QByteArray("folder-read-only")
+            << QByteArray("1") << QByteArray("Prev");
         QTest::newRow("folder in the file's place")
-            << Blocker::FolderInFilesPlace << QByteArray("refused") << QByteArray("-")
-            << QByteArray("-");
+            << Blocker::FolderInFilesPlace << QByteArray("refused") << QByteArray("not-a-file")
+            << QByteArray("-") << QByteArray("-");
         QTest::newRow("folder in the lock's place")
-            << Blocker::FolderInLocksPlace << QByteArray("refused") << QByteArray("1")
-            << QByteArray("Prev");
+            << Blocker::FolderInLocksPlace << QByteArray("refused") << QByteArray("not-a-file")
+            << QByteArray("1") << QByteArray("Prev");
         QTest::newRow("dangling link in the lock's place")
-            << Blocker::DanglingLinkInLocksPlace << QByteArray("refused") << QByteArray("1")
-            << QByteArray("Prev");
+            << Blocker::DanglingLinkInLocksPlace << QByteArray("refused")
+            << QByteArray("not-a-file") << QByteArray("1") << QByteArray("Prev");
         QTest::newRow("lock held by another run")
-            << Blocker::LockHeldByAnotherRun << QByteArray("refused") << QByteArray("1")
-            << QByteArray("Prev");
+            << Blocker::LockHeldByAnotherRun << QByteArray("refused") << QByteArray("busy")
+            << QByteArray("1") << QByteArray("Prev");
     }
 
     // Reads in the same run show what is on disk, not the refused change.
     void unwritableStoreRefusesAndKeepsWhatItHeld() {
         QFETCH(Blocker, blocker);
         QFETCH(QByteArray, outcome);
+        QFETCH(QByteArray, cause);
         QFETCH(QByteArray, score);
         QFETCH(QByteArray, name);
         QTemporaryDir base;
@@ -277,8 +303,137 @@ class QtSettingsStoreTest : public QObject {
         const Run run = runWriteProbe(config, {"1=6", "-Igrač1"}, true);
         if (!run.skipReason.isEmpty()) QSKIP(qPrintable(run.skipReason));
 
-        QCOMPARE(run.output, fields({outcome, file.toUtf8(), score, name}));
+        QCOMPARE(run.output, fields({outcome, cause, file.toUtf8(), score, name}));
         if (outcome == "refused") QCOMPARE(readFile(file), before);
+    }
+
+
+    // A new account: no configuration folder yet, or $XDG_CONFIG_HOME naming
+    // one that is not there. The first save makes it, for its owner only.
+    void aMissingFolderIsMadeOnTheFirstSave_data() {
+        QTest::addColumn<QString>("xdgConfigHome");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("no ~/.config") << QString() << QStringLiteral("home/.config");
+        QTest::newRow("missing $XDG_CONFIG_HOME")
+            << QStringLiteral("missing/config") << QStringLiteral("missing/config");
+    }
+
+    void aMissingFolderIsMadeOnTheFirstSave() {
+        QFETCH(QString, xdgConfigHome);
+        QFETCH(QString, folder);
+        QTemporaryDir base;
+        const QString home = base.filePath("home");
+        QVERIFY(QDir().mkpath(home));
+        const QString file = QDir(base.filePath(folder)).filePath(kFileName);
+        const Run run = runWriteProbe(home, {"1=6"}, false, [&](QProcessEnvironment& environment) {
+            if (xdgConfigHome.isEmpty()) {
+                environment.remove("XDG_CONFIG_HOME");
+            } else {
+                environment.insert("XDG_CONFIG_HOME", base.filePath(xdgConfigHome));
+            }
+        });
+        QCOMPARE(run.output, fields({"written", "", file.toUtf8(), "6"}));
+        QCOMPARE(readFile(file), QByteArray("[VORLO%20Zidolom]\n1=6\n"));
+        QCOMPARE(QFileInfo(base.filePath(folder)).permissions() & kEveryone,
+                 QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QCOMPARE(namesIn(base.filePath(folder)), QStringList{kFileName});
+    }
+
+    // Only a folder that truly cannot be made refuses the save, and says so.
+    void aFolderThatCannotBeMadeIsRefused() {
+        QTemporaryDir base;
+        QVERIFY(writeFile(base.filePath("plain file"), "not a folder"));
+        const QString config = base.filePath("plain file/config");
+        const Run run = runWriteProbe(config, {"1=6"}, false);
+        QCOMPARE(run.output,
+                 fields({"refused", "no-folder", QDir(config).filePath(kFileName).toUtf8(), "-"}));
+    }
+
+    // The store writes nothing outside its own folder: a temporary folder
+    // that is full, missing or no folder at all changes nothing.
+    void aSaveNeedsNoTemporaryFolder_data() {
+        QTest::addColumn<QString>("tmpdir");
+        QTest::newRow("/proc") << QStringLiteral("/proc");
+        QTest::newRow("missing") << QStringLiteral("/nonexistent/zidolom-tmp");
+        QTest::newRow("a file") << QStringLiteral("/dev/null");
+    }
+
+    void aSaveNeedsNoTemporaryFolder() {
+        QFETCH(QString, tmpdir);
+        QTemporaryDir home;
+        QVERIFY(writeFile(home.filePath(kFileName), kPreviousRecord));
+        const Run run = runWriteProbe(home.path(), {"1=6", "-Igrač1"}, false,
+                                      [&](QProcessEnvironment& environment) {
+                                          environment.insert("TMPDIR", tmpdir);
+                                      });
+        QCOMPARE(run.output, fields({"written", "", home.filePath(kFileName).toUtf8(), "6", "-"}));
+        QCOMPARE(readFile(home.filePath(kFileName)), QByteArray("[VORLO%20Zidolom]\n1=6\n"));
+        QCOMPARE(namesIn(home.path()), QStringList{kFileName});
+    }
+
+    // A full disk refuses the save for what it is and leaves the file whole;
+    // a full temporary folder does not matter. Needs a small disk of its own,
+    // which only root can mount.
+    void aFullDiskIsRefusedAndAFullTemporaryFolderIsNot() {
+        QTemporaryDir base;
+        const QString config = base.filePath("config");
+        const QString tmp = base.filePath("tmp");
+        QVERIFY(QDir().mkpath(config) && QDir().mkpath(tmp));
+        for (const QString& folder : {config, tmp}) {
+            if (QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=64k", "tmpfs", folder}) != 0)
+                QSKIP("no small disk: mounting a tmpfs needs root");
+        }
+        auto unmount = qScopeGuard([&] {
+            for (const QString& folder : {config, tmp}) QProcess::execute("umount", {folder});
+        });
+        const QString file = QDir(config).filePath(kFileName);
+        QVERIFY(writeFile(file, kPreviousRecord));
+        QVERIFY(fillDisk(tmp));
+
+        const Run inFullTmp = runWriteProbe(config, {"2=7"}, false,
+                                            [&](QProcessEnvironment& environment) {
+                                                environment.insert("TMPDIR", tmp);
+                                            });
+        QCOMPARE(inFullTmp.output, fields({"written", "", file.toUtf8(), "7"}));
+        const QByteArray before = readFile(file);
+        QVERIFY(fillDisk(config));
+        const Run onFullDisk = runWriteProbe(config, {"1=6", "-Igrač1"}, false);
+        QCOMPARE(onFullDisk.output, fields({"refused", "disk-full", file.toUtf8(), "1", "Prev"}));
+        QCOMPARE(readFile(file), before);
+        QFile::remove(QDir(config).filePath("filler"));
+        QCOMPARE(namesIn(config), QStringList{kFileName});
+    }
+
+    // What a run stopped part-way through a save left beside the file goes
+    // with the next save.
+    void aStoppedSavesLeftoversAreCleared() {
+        QTemporaryDir home;
+        QVERIFY(writeFile(home.filePath(kFileName), kPreviousRecord));
+        QVERIFY(writeFile(home.filePath(kFileName + ".new-999999-0"), "[half"));
+        QVERIFY(writeFile(home.filePath(kFileName + ".new-999999-0.lock"), "999999"));
+        const Run run = runWriteProbe(home.path(), {"1=6"}, false);
+        QCOMPARE(run.output, fields({"written", "", home.filePath(kFileName).toUtf8(), "6"}));
+        QCOMPARE(namesIn(home.path()), QStringList{kFileName});
+    }
+
+    // A records file that is a link stays a link: the file it leads to is
+    // written, and keeps its permissions.
+    void aLinkedFileStaysALink() {
+        QTemporaryDir home;
+        const QString elsewhere = home.filePath("elsewhere");
+        QVERIFY(QDir().mkpath(elsewhere));
+        const QString target = QDir(elsewhere).filePath("records.ini");
+        QVERIFY(writeFile(target, kPreviousRecord));
+        QVERIFY(QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner |
+                                                  QFile::ReadGroup));
+        QVERIFY(QFile::link(target, home.filePath(kFileName)));
+        const Run run = runWriteProbe(home.path(), {"1=6", "-Igrač1"}, false);
+        QCOMPARE(run.output, fields({"written", "", home.filePath(kFileName).toUtf8(), "6", "-"}));
+        QVERIFY(QFileInfo(home.filePath(kFileName)).isSymLink());
+        QCOMPARE(readFile(target), QByteArray("[VORLO%20Zidolom]\n1=6\n"));
+        QCOMPARE(QFileInfo(target).permissions() & kEveryone,
+                 QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+        QCOMPARE(namesIn(elsewhere), QStringList{"records.ini"});
     }
 
   private:
@@ -289,7 +444,10 @@ class QtSettingsStoreTest : public QObject {
 
     // Runs the write probe with the settings under configHome. asPlayer: as a
     // user whom file permissions bind, which root is not.
-    static Run runWriteProbe(const QString& configHome, const QStringList& changes, bool asPlayer) {
+    // environ: changes to the probe's environment after the settings are
+    // placed under configHome.
+    static Run runWriteProbe(const QString& configHome, const QStringList& changes, bool asPlayer,
+                             const std::function<void(QProcessEnvironment&)>& environ = {}) {
         QString program = SETTINGS_WRITE_PROBE_PATH;
         QStringList arguments =
             QStringList{QString::fromStdString(kApplication), QString::fromStdString(kSection)} +
@@ -312,8 +470,12 @@ class QtSettingsStoreTest : public QObject {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("XDG_CONFIG_HOME", configHome);
         environment.insert("HOME", configHome);
+        if (environ) environ(environment);
         probe.setProcessEnvironment(environment);
-        probe.setWorkingDirectory(configHome);
+        // The nearest folder there is, since the settings' may be missing.
+        QString workingFolder = configHome;
+        while (!QFileInfo(workingFolder).isDir()) workingFolder = QFileInfo(workingFolder).path();
+        probe.setWorkingDirectory(workingFolder);
         probe.start(program, arguments);
         if (!probe.waitForFinished(30000) || probe.exitCode() != 0) {
             return {"probe failed: " + probe.readAllStandardError(), {}};

@@ -1,7 +1,9 @@
 // Writes to the settings store in a process of its own, as a player's run of
 // the game would, possibly under another user, then reads the written keys back
-// in the same process. Prints "written" or "refused", the store's location,
-// then each key's value as read back (or "-"), each followed by a NUL byte.
+// in the same process. Prints "written" or "refused", the cause of a refusal
+// as a refuse-save line names it (empty when written or unknown), the store's
+// location, then each key's value as read back (or "-"), each followed by a
+// NUL byte.
 // Usage: settings_write_probe APPLICATION SECTION CHANGE...
 // where CHANGE is KEY=VALUE to save or -KEY to remove.
 
@@ -10,6 +12,7 @@
 #include <vector>
 
 #include "platform/qt_settings_store.h"
+#include "script/script_command.h"
 
 namespace {
 
@@ -37,10 +40,10 @@ int main(int argc, char** argv) {
         }
     }
     zidolom::QtSettingsStore store;
-    print(store.WriteSettings(argv[1], argv[2], changes) ==
-                  zidolom::SettingsStore::WriteResult::Written
-              ? "written"
-              : "refused");
+    const bool written = store.WriteSettings(argv[1], argv[2], changes) ==
+                         zidolom::SettingsStore::WriteResult::Written;
+    print(written ? "written" : "refused");
+    print(written ? "" : std::string(zidolom::script::refusalWord(store.RefusalCause())));
     print(store.Location(argv[1]));
     for (const std::string& key : keys) print(store.GetSetting(argv[1], argv[2], key, "-"));
     return 0;

@@ -103,6 +103,35 @@ TEST_F(RecordTableTest, RecordTheStoreRefusesIsToldOnceAndTheGameGoesOn) {
     EXPECT_EQ(messages.shown()[2].text, messages.shown()[0].text);
 }
 
+struct RefusalBox {
+    SettingsStore::Refusal cause;
+    const char* text;
+};
+
+// The box names the file on its second line and, when the store can tell,
+// why it could not be written on the third.
+TEST_F(RecordTableTest, ARefusedRecordsBoxSaysWhy) {
+    using Refusal = SettingsStore::Refusal;
+    const std::string file = "Rekord nije moguće spremiti u\r\nmemory:MALVINOR VORLO Zidolom";
+    const RefusalBox boxes[] = {
+        {Refusal::Unknown, ""},
+        {Refusal::FolderNotMade, "\r\nMapu za datoteku nije moguće napraviti."},
+        {Refusal::FolderNotWritable, "\r\nU mapu datoteke nije dopušteno pisati."},
+        {Refusal::FileNotWritable, "\r\nU datoteku nije dopušteno pisati."},
+        {Refusal::NotAFile, "\r\nNa mjestu datoteke nalazi se nešto što nije datoteka."},
+        {Refusal::DiskFull, "\r\nDisk je pun."},
+        {Refusal::Busy, "\r\nDatoteku upravo zapisuje druga pokrenuta igra."},
+    };
+    for (const RefusalBox& box : boxes) {
+        RecordTable table;
+        table.store.refuseWrites(box.cause);
+        table.endGame(1, 250);
+        ASSERT_EQ(table.messages.shown().size(), 1u);
+        EXPECT_EQ(table.messages.shown()[0].text, file + box.text);
+        EXPECT_EQ(table.prompt.shownCount(), 0);
+    }
+}
+
 TEST_F(RecordTableTest, NameTheStoreRefusesIsToldOnce) {
     preset("1", "100");
     preset("Igrač1", "Ana");

@@ -163,3 +163,26 @@ TEST(ScriptLines, AWrittenLineHoldsNoLineBreak) {
 
 }  // namespace
 }  // namespace zidolom
+
+// A refused save names the store's location, and the cause when the game knew
+// it; a line with no cause, as older recordings hold, reads as an unknown one.
+TEST(ScriptLines, ARefusedSaveKeepsItsCause) {
+    using Refusal = SettingsStore::Refusal;
+    const std::pair<std::string, RefuseSave> lines[] = {
+        {"refuse-save 0 /home/ana/.config/MALVINOR VORLO Zidolom.conf",
+         RefuseSave{0, "/home/ana/.config/MALVINOR VORLO Zidolom.conf", Refusal::Unknown}},
+        {"refuse-save 1 no-folder /home/ana/.config/MALVINOR VORLO Zidolom.conf",
+         RefuseSave{1, "/home/ana/.config/MALVINOR VORLO Zidolom.conf", Refusal::FolderNotMade}},
+        {"refuse-save 0 folder-read-only /a b", RefuseSave{0, "/a b", Refusal::FolderNotWritable}},
+        {"refuse-save 0 file-read-only /a", RefuseSave{0, "/a", Refusal::FileNotWritable}},
+        {"refuse-save 0 not-a-file /a", RefuseSave{0, "/a", Refusal::NotAFile}},
+        {"refuse-save 0 disk-full /a", RefuseSave{0, "/a", Refusal::DiskFull}},
+        {"refuse-save 2 busy memory:a", RefuseSave{2, "memory:a", Refusal::Busy}},
+        // A cause word alone is the location.
+        {"refuse-save 0 busy", RefuseSave{0, "busy", Refusal::Unknown}},
+    };
+    for (const auto& [text, refusal] : lines) {
+        EXPECT_EQ(parse(text), Command{refusal}) << text;
+        EXPECT_EQ(line(refusal), text);
+    }
+}

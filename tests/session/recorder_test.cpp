@@ -145,6 +145,20 @@ TEST_F(RecorderTest, ARefusedSaveIsWrittenBeforeItsEvent) {
     EXPECT_EQ(sink_.lines, (Lines{"refuse-save 1 memory:a", "tick ball 2", "state", "# {}"}));
 }
 
+// The cause the player's store gave is written with the refusal, so the
+// replay's box says the same.
+TEST_F(RecorderTest, ARefusedSaveKeepsItsCause) {
+    MemoryStore disk;
+    disk.refuseSave(0, "/home/ana/.config/x.conf", SettingsStore::Refusal::FolderNotMade);
+    RecordedStore store(disk, recorder_);
+    recorder_.record(script::Tick{GameClock::Ball, 1},
+                     [&] { EXPECT_FALSE(store.SaveSetting("a", "s", "1", "300")); });
+    EXPECT_EQ(store.RefusalCause(), SettingsStore::Refusal::FolderNotMade);
+    recorder_.finish("{}");
+    EXPECT_EQ(sink_.lines, (Lines{"refuse-save 0 no-folder /home/ana/.config/x.conf",
+                                  "tick ball 1", "state", "# {}"}));
+}
+
 TEST_F(RecorderTest, ClosingDuringAnEventWritesItFirst) {
     recorder_.record(script::Tick{GameClock::Ball, 1}, [&] {
         tick(GameClock::Paddle);
