@@ -36,7 +36,7 @@ class EndedAtThePromptTest(unittest.TestCase):
         recording = os.path.join(folder, "game.sim")
         with XDisplay(window_manager=True) as display, GameWindow(
                 e2e_case.binary(), display, args=["--record", recording]) as game:
-            play_until_the_prompt(game)
+            play_until_the_prompt(game, longest_rally=5)
             game.expect_end()
             os.kill(game.pid, ending)
             self.assertIn(game.exit_status(timeout=20), statuses, game.output())
