@@ -107,8 +107,7 @@ void Recorder::refused(const std::string& location) {
 
 // The other game's saves land just before the overtaken one, which counts
 // towards the refusals and the next foreign saves.
-void Recorder::overtaken(
-    const std::vector<std::pair<std::string, std::optional<std::string>>>& keys) {
+void Recorder::overtaken(const StandingKeys& keys) {
     SaveCounts& saves = saveCounts();
     int passing = std::exchange(saves.sinceForeign, 1);
     ++saves.sinceRefusal;
@@ -280,8 +279,8 @@ SettingsStore::WriteResult RecordedStore::WriteSettings(const std::string& appli
 
 // The keys the overtaken save was about, then the rest of the record table,
 // as the other game left them: the game sees them from now on.
-std::vector<std::pair<std::string, std::optional<std::string>>> RecordedStore::standing(
-    const std::string& application, const std::string& section, const Changes& changes) {
+StandingKeys RecordedStore::standing(const std::string& application, const std::string& section,
+                                     const Changes& changes) {
     std::vector<std::string> keys;
     const auto add = [&keys](const std::string& key) {
         if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(key);
@@ -290,7 +289,7 @@ std::vector<std::pair<std::string, std::optional<std::string>>> RecordedStore::s
     for (const auto& [key, text] : changes.saved) add(key);
     for (const std::string& key : changes.removed) add(key);
     for (const std::string& key : HighScores::storeKeys()) add(key);
-    std::vector<std::pair<std::string, std::optional<std::string>>> standing;
+    StandingKeys standing;
     for (const std::string& key : keys) {
         standing.emplace_back(key, storedText(inner_, key, application, section));
     }

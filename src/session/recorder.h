@@ -12,6 +12,9 @@
 
 namespace zidolom {
 
+// Keys of the record store as they stand: a value, or none for a key that is gone.
+using StandingKeys = std::vector<std::pair<std::string, std::optional<std::string>>>;
+
 // Writes everything that reaches the game as a zidolom-sim script, in the
 // order the game saw it: the record table as stored at the start, the load,
 // then clock ticks, keys and menu commands, each after the random draws, name
@@ -52,7 +55,7 @@ class Recorder {
     void refused(const std::string& location);
     // Another game's save overtook one of the game's: the save's keys as they
     // now stand in the store, a key that is gone without a value.
-    void overtaken(const std::vector<std::pair<std::string, std::optional<std::string>>>& keys);
+    void overtaken(const StandingKeys& keys);
     // A box that asks nothing opens: the events under way are written now,
     // and what happens while the box is open is written as it happens.
     void boxOpens();
@@ -141,8 +144,8 @@ class RecordedStore : public SettingsStore {
     }
 
   private:
-    std::vector<std::pair<std::string, std::optional<std::string>>> standing(
-        const std::string& application, const std::string& section, const Changes& changes);
+    StandingKeys standing(const std::string& application, const std::string& section,
+                          const Changes& changes);
 
     SettingsStore& inner_;
     Recorder& recorder_;
