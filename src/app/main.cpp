@@ -2,6 +2,7 @@
 #include <QScreen>
 
 #include "command_line.h"
+#include "platform/close_signals.h"
 #include "platform/desktop_ports.h"
 #include "platform/display_setup.h"
 #include "platform/quiet_sound_libraries.h"
@@ -41,5 +42,6 @@ int main(int argc, char* argv[]) {
     const QRect screen = window.screen()->availableGeometry();
     window.move(screen.center() - window.frameGeometry().center() + window.pos());
     window.show();
+    zidolom::closeOnSignals(window, [&window] { window.close(); });
     return app.exec();
 }

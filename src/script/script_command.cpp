@@ -142,6 +142,21 @@ RefuseSave parseRefuseSave(const std::string& line) {
     return refusal;
 }
 
+// "N KEY VALUE", or "N KEY" for a key another game removed; single spaces
+// between, as refuse-save's, since a value keeps its own spaces.
+ForeignSave parseForeignSave(const std::string& line) {
+    const std::string rest = restAfterCommand(line);
+    const size_t space = rest.find(' ');
+    const std::string change = space == std::string::npos ? "" : rest.substr(space + 1);
+    const size_t keyEnd = change.find(' ');
+    if (change.empty() || keyEnd == 0) {
+        throw ScriptError("'foreign-save' takes a count of saves, a key and maybe a value");
+    }
+    const int passing = static_cast<int>(parseNumber(rest.substr(0, space), 0, kMostPassing));
+    if (keyEnd == std::string::npos) return {passing, change, std::nullopt};
+    return {passing, change.substr(0, keyEnd), change.substr(keyEnd + 1)};
+}
+
 Close parseClose(const Words& words) {
     expectWords(words, 3, 3);
     constexpr long long kReach = 1000000;
@@ -188,10 +203,16 @@ Command parse(const std::string& line) {
     if (command == "load") return parseLoad(words);
     if (command == "store") return parseStore(line);
     if (command == "refuse-save") return parseRefuseSave(line);
+    if (command == "foreign-save") return parseForeignSave(line);
+    if (command == "piece") return Piece{restAfterCommand(line)};
     if (command == "answer") return Answer{restAfterCommand(line)};
     if (command == "answer-cancel") {
         expectWords(words, 1, 1);
         return AnswerCancel{};
+    }
+    if (command == "answer-after") {
+        expectWords(words, 1, 1);
+        return AnswerAfter{};
     }
     if (command == "settings") return Settings{};
     if (command == "close") return parseClose(words);
@@ -213,10 +234,20 @@ Command parse(const std::string& line) {
     throw ScriptError("unknown command " + zidolom::quoted(command));
 }
 
+std::string* pieceableText(Command& command) {
+    if (auto* store = std::get_if<Store>(&command)) return &store->value;
+    if (auto* refusal = std::get_if<RefuseSave>(&command)) return &refusal->location;
+    if (auto* save = std::get_if<ForeignSave>(&command))
+        return save->value ? &*save->value : nullptr;
+    if (auto* typed = std::get_if<Answer>(&command)) return &typed->text;
+    return nullptr;
+}
+
 bool needsGame(const Command& command) {
     return !std::holds_alternative<Load>(command) && !std::holds_alternative<Store>(command) &&
            !std::holds_alternative<RefuseSave>(command) &&
-           !std::holds_alternative<Answer>(command) &&
+           !std::holds_alternative<ForeignSave>(command) &&
+           !std::holds_alternative<Piece>(command) && !std::holds_alternative<Answer>(command) &&
            !std::holds_alternative<AnswerCancel>(command) &&
            !std::holds_alternative<Settings>(command) && !std::holds_alternative<Close>(command);
 }

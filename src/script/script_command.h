@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -103,6 +104,24 @@ struct RefuseSave {
     friend bool operator==(const RefuseSave&, const RefuseSave&) = default;
 };
 
+// Another game's save, landing in the record store after `passing` more
+// saves of this game's: the key then holds value, or is gone without one. A
+// save of this game's that counted on the old value is overtaken, as it was
+// in the game.
+struct ForeignSave {
+    int passing = 0;
+    std::string key;
+    std::optional<std::string> value;
+    friend bool operator==(const ForeignSave&, const ForeignSave&) = default;
+};
+
+// The start of a text too long for one line: the pieces, in order, start the
+// text of the next store, refuse-save, foreign-save or answer line.
+struct Piece {
+    std::string text;
+    friend bool operator==(const Piece&, const Piece&) = default;
+};
+
 // What the next name prompt returns.
 struct Answer {
     std::string text;
@@ -111,6 +130,14 @@ struct Answer {
 
 struct AnswerCancel {
     friend bool operator==(const AnswerCancel&, const AnswerCancel&) = default;
+};
+
+// The name prompt that the next event (a key, a menu command or one tick)
+// opens is answered after it: the answer line closes the event, and the lines
+// between are the event's own draws and store changes. When another line, or
+// the end, comes first, the prompt was left open: the game ended there.
+struct AnswerAfter {
+    friend bool operator==(const AnswerAfter&, const AnswerAfter&) = default;
 };
 
 struct Settings {
@@ -124,11 +151,15 @@ struct Close {
     friend bool operator==(const Close&, const Close&) = default;
 };
 
-using Command = std::variant<Load, Set, Element, Brick, Stamp, State, Rand, Key, Tick, Menu, Store,
-                             RefuseSave, Answer, AnswerCancel, Settings, Close>;
+using Command =
+    std::variant<Load, Set, Element, Brick, Stamp, State, Rand, Key, Tick, Menu, Store, RefuseSave,
+                 ForeignSave, Piece, Answer, AnswerCancel, AnswerAfter, Settings, Close>;
 
 // The most ticks one tick line may ask for.
 inline constexpr long long kMaxTicks = 100000000;
+
+// The longest text that pieces and their line may make, in bytes.
+inline constexpr std::size_t kLongestText = 1 << 20;
 
 // Reads one script line (without its comment-only and blank neighbours, and
 // starting with its command word); throws ScriptError when it is no command.
@@ -139,8 +170,12 @@ Command parse(const std::string& line);
 std::string_view refusalWord(SettingsStore::Refusal cause);
 std::optional<SettingsStore::Refusal> refusalNamed(std::string_view word);
 
+// The text that pieces may start: a store's value, a refusal's location, a
+// foreign save's value, an answer; nothing for other commands.
+std::string* pieceableText(Command& command);
+
 // Whether the command needs a loaded game: everything but load, store,
-// refuse-save, answer, answer-cancel, settings and close.
+// refuse-save, foreign-save, piece, answer, answer-cancel, settings and close.
 bool needsGame(const Command& command);
 
 // The command word of a line that no game produces (set, element, brick,

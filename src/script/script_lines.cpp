@@ -76,12 +76,25 @@ std::string line(const RefuseSave& refusal) {
            (cause.empty() ? "" : std::string(cause) + " ") + refusal.location;
 }
 
+std::string line(const ForeignSave& save) {
+    const std::string change = std::to_string(save.passing) + " " + save.key;
+    return "foreign-save " + change + (save.value ? " " + *save.value : "");
+}
+
+std::string line(const Piece& piece) {
+    return "piece " + piece.text;
+}
+
 std::string line(const Answer& answer) {
     return "answer " + answer.text;
 }
 
 std::string line(const AnswerCancel&) {
     return "answer-cancel";
+}
+
+std::string line(const AnswerAfter&) {
+    return "answer-after";
 }
 
 bool fitsOnALine(std::string_view text) {

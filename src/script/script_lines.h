@@ -17,8 +17,11 @@ std::string line(const Tick& tick);
 std::string line(const Menu& menu);
 std::string line(const Store& store);
 std::string line(const RefuseSave& refusal);
+std::string line(const ForeignSave& save);
+std::string line(const Piece& piece);
 std::string line(const Answer& answer);
 std::string line(const AnswerCancel& cancel);
+std::string line(const AnswerAfter& after);
 
 // Whether a text can be the end of a line: it holds no line break.
 bool fitsOnALine(std::string_view text);

@@ -148,6 +148,7 @@ bool GameSession::soundChecked() const {
 void GameSession::tellIfReplayEnded() {
     if (toldEnded_ || !replay_->ended()) return;
     toldEnded_ = true;
+    runner_.scriptEnded();
     if (!replay_->fault().empty()) tellFault(replay_->fault());
     if (replayEnded_) replayEnded_();
 }

@@ -14,6 +14,8 @@ std::string MemoryStore::GetSetting(const std::string& application, const std::s
 SettingsStore::WriteResult MemoryStore::WriteSettings(const std::string& application,
                                                       const std::string& section,
                                                       const Changes& changes) {
+    landForeignSaves(application, section);
+    if (!foreign_.empty()) --foreign_.front().passing;
     if (!refusals_.empty() && refusals_.front().first-- == 0) {
         cause_ = refusals_.front().second;
         refusals_.pop_front();
@@ -35,6 +37,23 @@ std::string MemoryStore::Location(const std::string& application) {
 void MemoryStore::refuseSave(int passing, std::string location, Refusal cause) {
     refusals_.emplace_back(passing, cause);
     location_ = std::move(location);
+}
+
+void MemoryStore::foreignSave(int passing, std::string key, std::optional<std::string> value) {
+    foreign_.push_back({passing, std::move(key), std::move(value)});
+}
+
+void MemoryStore::landForeignSaves(const std::string& application, const std::string& section) {
+    while (!foreign_.empty() && foreign_.front().passing == 0) {
+        const Foreign& save = foreign_.front();
+        Section& values = sections_[{application, section}];
+        if (save.value) {
+            values[save.key] = *save.value;
+        } else {
+            values.erase(save.key);
+        }
+        foreign_.pop_front();
+    }
 }
 
 void MemoryStore::preset(const std::string& application, const std::string& section,

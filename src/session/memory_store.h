@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -26,6 +27,10 @@ class MemoryStore : public SettingsStore {
     // After `passing` more writes, one write is refused for cause; from now
     // on the store names itself by location.
     void refuseSave(int passing, std::string location, Refusal cause = Refusal::Unknown);
+    // After `passing` more writes, just before the next one, another game sets
+    // key to value, or removes it without one; the write then finds the
+    // store as the other game left it.
+    void foreignSave(int passing, std::string key, std::optional<std::string> value);
     // Sets a key as a script presets it: no save of the game's, never refused.
     void preset(const std::string& application, const std::string& section, const std::string& key,
                 const std::string& value);
@@ -34,11 +39,22 @@ class MemoryStore : public SettingsStore {
     const Section& section(const std::string& application, const std::string& section) const;
 
   private:
+    struct Foreign {
+        int passing;
+        std::string key;
+        std::optional<std::string> value;
+    };
+
+    // The other games' saves due before this write.
+    void landForeignSaves(const std::string& application, const std::string& section);
+
     std::map<std::pair<std::string, std::string>, Section> sections_;
     // Writes still to pass before each refusal to come, and its cause.
     std::deque<std::pair<int, Refusal>> refusals_;
     std::string location_;
     Refusal cause_ = Refusal::Unknown;
+    // Each counts the writes after the one before it landed.
+    std::deque<Foreign> foreign_;
 };
 
 }  // namespace zidolom

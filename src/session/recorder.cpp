@@ -1,5 +1,6 @@
 #include "session/recorder.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "records/high_scores.h"
@@ -9,11 +10,16 @@ namespace zidolom {
 
 namespace {
 
+// The longest text of a piece line.
+constexpr std::size_t kPieceBytes = 60000;
+
 // The stored text, or nothing when the key is not there: a key that is
 // there reads the same whatever the default.
-std::optional<std::string> storedText(SettingsStore& store, const std::string& key) {
+std::optional<std::string> storedText(SettingsStore& store, const std::string& key,
+                                      const std::string& application = HighScores::kApplication,
+                                      const std::string& section = HighScores::kSection) {
     const auto read = [&](const char* fallback) {
-        return store.GetSetting(HighScores::kApplication, HighScores::kSection, key, fallback);
+        return store.GetSetting(application, section, key, fallback);
     };
     std::string text = read("");
     if (text != read("-")) return std::nullopt;
@@ -28,6 +34,13 @@ bool joinRun(script::Tick& run, const script::Tick& tick, long long longest) {
     return true;
 }
 
+// Where a piece of at most kPieceBytes ends: never inside a UTF-8 character.
+std::size_t pieceEnd(const std::string& text, std::size_t from) {
+    std::size_t end = from + kPieceBytes;
+    while (end > from + 1 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    return end;
+}
+
 }  // namespace
 
 void Recorder::start(const std::string& heading, SettingsStore& store,
@@ -39,7 +52,7 @@ void Recorder::start(const std::string& heading, SettingsStore& store,
         if (!script::fitsOnALine(*text)) {
             return giveUp("the record store's " + key + " holds a line break");
         }
-        write(script::line(script::Store{key, *text}));
+        writeCommand(script::Store{key, *text});
     }
     write(script::line(script::Load{}));
 }
@@ -48,21 +61,62 @@ void Recorder::draw(float value) {
     takeIn(script::Rand{{value}});
 }
 
-void Recorder::answer(const std::string& typed) {
-    if (!script::fitsOnALine(typed)) return giveUp("the typed name holds a line break");
-    if (typed.empty()) return takeIn(script::AnswerCancel{});
-    takeIn(script::Answer{typed});
+void Recorder::promptOpens() {
+    for (OpenEvent& event : open_) {
+        if (&event != &open_.back() || event.written) {
+            writeOut(event);
+            continue;
+        }
+        for (const script::Command& command : event.before) put(command);
+        put(script::AnswerAfter{});
+        put(event.event);
+        event.before.clear();
+        event.written = true;
+        event.asking = true;
+    }
+    flushTicks();
 }
 
-void Recorder::saved(bool done, const std::string& location, SettingsStore::Refusal cause) {
-    int& passed = open_.empty() ? loosePasses_ : open_.back().savesPassed;
-    if (done) {
-        ++passed;
+void Recorder::answer(const std::string& typed) {
+    if (!script::fitsOnALine(typed)) return giveUp("the typed name holds a line break");
+    const script::Command answered =
+        typed.empty() ? script::Command{script::AnswerCancel{}} : script::Answer{typed};
+    if (!open_.empty() && open_.back().asking) {
+        open_.back().answered = answered;
         return;
     }
+    takeIn(answered);
+}
+
+Recorder::SaveCounts& Recorder::saveCounts() {
+    return open_.empty() ? looseSaves_ : open_.back().saves;
+}
+
+void Recorder::saved() {
+    ++saveCounts().sinceRefusal;
+    ++saveCounts().sinceForeign;
+}
+
+void Recorder::refused(const std::string& location, SettingsStore::Refusal cause) {
     if (!script::fitsOnALine(location))
         return giveUp("the record store's location holds a line break");
-    takeIn(script::RefuseSave{std::exchange(passed, 0), location, cause});
+    SaveCounts& saves = saveCounts();
+    ++saves.sinceForeign;
+    takeIn(script::RefuseSave{std::exchange(saves.sinceRefusal, 0), location, cause});
+}
+
+// The other game's saves land just before the overtaken one, which counts
+// towards the refusals and the next foreign saves.
+void Recorder::overtaken(const StandingKeys& keys) {
+    SaveCounts& saves = saveCounts();
+    int passing = std::exchange(saves.sinceForeign, 1);
+    ++saves.sinceRefusal;
+    for (const auto& [key, value] : keys) {
+        if (value && !script::fitsOnALine(*value)) {
+            return giveUp("another game's save to " + key + " holds a line break");
+        }
+        takeIn(script::ForeignSave{std::exchange(passing, 0), key, value});
+    }
 }
 
 void Recorder::boxOpens() {
@@ -71,6 +125,10 @@ void Recorder::boxOpens() {
 }
 
 void Recorder::writeOut(OpenEvent& event) {
+    if (event.asking) {
+        if (event.answered) endAsking(event);
+        return;
+    }
     if (event.written) return;
     for (const script::Command& command : event.before) put(command);
     put(event.event);
@@ -78,6 +136,17 @@ void Recorder::writeOut(OpenEvent& event) {
     event.before.clear();
     event.after.clear();
     event.written = true;
+}
+
+// What the asking event took after its line, its answer, then what happened
+// while the prompt was open; without an answer the prompt was left open.
+void Recorder::endAsking(OpenEvent& event) {
+    for (const script::Command& command : event.before) put(command);
+    if (event.answered) put(*std::exchange(event.answered, std::nullopt));
+    for (const script::Command& command : event.after) put(command);
+    event.before.clear();
+    event.after.clear();
+    event.asking = false;
 }
 
 void Recorder::finish(const std::string& stateJson) {
@@ -98,16 +167,21 @@ void Recorder::giveUp(const std::string& reason) {
 void Recorder::close() {
     // A recording finished inside an event has closed that event already.
     if (open_.empty()) return;
-    const OpenEvent done = std::move(open_.back());
+    OpenEvent done = std::move(open_.back());
     open_.pop_back();
+    if (done.asking) return endAsking(done);
     if (done.written) return;
     for (const script::Command& command : done.before) pass(command);
     pass(done.event);
     for (const script::Command& command : done.after) pass(command);
 }
 
+bool Recorder::waiting() const {
+    return !open_.empty() && (!open_.back().written || open_.back().asking);
+}
+
 void Recorder::pass(const script::Command& command) {
-    if (open_.empty() || open_.back().written) return put(command);
+    if (!waiting()) return put(command);
     hold(open_.back().after, command);
 }
 
@@ -122,7 +196,7 @@ void Recorder::hold(std::vector<script::Command>& held, const script::Command& c
 
 // Draws, answers and refusals go before the event they belong to.
 void Recorder::takeIn(const script::Command& command) {
-    if (open_.empty() || open_.back().written) return put(command);
+    if (!waiting()) return put(command);
     open_.back().before.push_back(command);
 }
 
@@ -143,6 +217,23 @@ void Recorder::put(const script::Command& command) {
         return;
     }
     flushDraws();
+    writeCommand(command);
+}
+
+void Recorder::writeCommand(script::Command command) {
+    if (std::string* text = script::pieceableText(command)) {
+        if (text->size() > script::kLongestText) {
+            return giveUp("a stored or typed text is longer than " +
+                          std::to_string(script::kLongestText) + " bytes");
+        }
+        std::size_t start = 0;
+        while (text->size() - start > kPieceBytes) {
+            const std::size_t end = pieceEnd(*text, start);
+            write(script::line(script::Piece{text->substr(start, end - start)}));
+            start = end;
+        }
+        text->erase(0, start);
+    }
     std::visit(
         [this](const auto& event) {
             if constexpr (requires { script::line(event); }) write(script::line(event));
@@ -168,20 +259,46 @@ float RecordedRandom::Rnd() {
     return value;
 }
 
-// A save overtaken by another game's is counted as one that went through:
-// the replay's own store, which no other game writes, takes it.
 SettingsStore::WriteResult RecordedStore::WriteSettings(const std::string& application,
                                                         const std::string& section,
                                                         const Changes& changes) {
     const WriteResult result = inner_.WriteSettings(application, section, changes);
-    const bool refused = result == WriteResult::Refused;
-    recorder_.saved(!refused, refused ? inner_.Location(application) : std::string(),
-                    refused ? inner_.RefusalCause() : Refusal::Unknown);
+    switch (result) {
+        case WriteResult::Written:
+            recorder_.saved();
+            break;
+        case WriteResult::Refused:
+            recorder_.refused(inner_.Location(application), inner_.RefusalCause());
+            break;
+        case WriteResult::Overtaken:
+            recorder_.overtaken(standing(application, section, changes));
+            break;
+    }
     return result;
+}
+
+// The keys the overtaken save was about, then the rest of the record table,
+// as the other game left them: the game sees them from now on.
+StandingKeys RecordedStore::standing(const std::string& application, const std::string& section,
+                                     const Changes& changes) {
+    std::vector<std::string> keys;
+    const auto add = [&keys](const std::string& key) {
+        if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(key);
+    };
+    for (const auto& [key, text] : changes.unchanged) add(key);
+    for (const auto& [key, text] : changes.saved) add(key);
+    for (const std::string& key : changes.removed) add(key);
+    for (const std::string& key : HighScores::storeKeys()) add(key);
+    StandingKeys standing;
+    for (const std::string& key : keys) {
+        standing.emplace_back(key, storedText(inner_, key, application, section));
+    }
+    return standing;
 }
 
 std::string RecordedPrompt::InputBox(const std::string& prompt, const std::string& title,
                                      const std::string& defaultText) {
+    recorder_.promptOpens();
     std::string typed = inner_.InputBox(prompt, title, defaultText);
     recorder_.answer(typed);
     return typed;

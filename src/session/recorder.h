@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/ports.h"
@@ -11,11 +12,18 @@
 
 namespace zidolom {
 
+// Keys of the record store as they stand: a value, or none for a key that is gone.
+using StandingKeys = std::vector<std::pair<std::string, std::optional<std::string>>>;
+
 // Writes everything that reaches the game as a zidolom-sim script, in the
 // order the game saw it: the record table as stored at the start, the load,
 // then clock ticks, keys and menu commands, each after the random draws, name
-// answers and refused saves it took. Runs of ticks of one clock become tick
-// lines of at most kWrittenRun ticks, so a killed game loses little.
+// answers and refused or overtaken saves it took. An event that opens the
+// name prompt is written as the prompt opens, its answer after it, so a game
+// ended at the prompt replays up to there. Runs of ticks of one clock become
+// tick lines of at most kWrittenRun ticks, so a killed game loses little. A
+// text too long for one line goes in pieces; every line is one a script
+// reader takes.
 class Recorder {
   public:
     explicit Recorder(LineSink& sink) : sink_(sink) {}
@@ -37,11 +45,18 @@ class Recorder {
     }
 
     void draw(float value);
+    // The name prompt opens: the event that asked is written now, and what
+    // happens until it is answered waits.
+    void promptOpens();
     void answer(const std::string& typed);
-    // A save of the game's went through, or the store (at location) refused
-    // it for cause.
-    void saved(bool done, const std::string& location,
-               SettingsStore::Refusal cause = SettingsStore::Refusal::Unknown);
+    // A save of the game's went through.
+    void saved();
+    // The store (at location) refused a save of the game's for cause.
+    void refused(const std::string& location,
+                 SettingsStore::Refusal cause = SettingsStore::Refusal::Unknown);
+    // Another game's save overtook one of the game's: the save's keys as they
+    // now stand in the store, a key that is gone without a value.
+    void overtaken(const StandingKeys& keys);
     // A box that asks nothing opens: the events under way are written now,
     // and what happens while the box is open is written as it happens.
     void boxOpens();
@@ -54,18 +69,33 @@ class Recorder {
     // The longest tick line written while play goes on.
     static constexpr long long kWrittenRun = 100;
 
+    // Saves since the event began or the last refusal, and since the event
+    // began or another game's saves last landed, as a script counts them.
+    struct SaveCounts {
+        int sinceRefusal = 0;
+        int sinceForeign = 0;
+    };
+
     struct OpenEvent {
+        // What the event took before it ran; once it asks for a name, what
+        // it took after its line and before the answer.
         std::vector<script::Command> before;
         script::Command event;
         std::vector<script::Command> after;
-        // Written already, because a box opened inside it.
+        // Written already, because a box or the name prompt opened inside it.
         bool written = false;
-        // Saves that went through since the event began or its last refusal.
-        int savesPassed = 0;
+        // Its name prompt opened: the answer, once given, closes its lines.
+        bool asking = false;
+        std::optional<script::Command> answered = std::nullopt;
+        SaveCounts saves = {};
     };
 
     void close();
     void writeOut(OpenEvent& event);
+    void endAsking(OpenEvent& event);
+    SaveCounts& saveCounts();
+    // Whether things that happen now wait in the innermost open event.
+    bool waiting() const;
     // Where a finished event or a draw goes: the file, or the event it happened in.
     void pass(const script::Command& command);
     static void hold(std::vector<script::Command>& held, const script::Command& command);
@@ -74,6 +104,8 @@ class Recorder {
     void put(const script::Command& command);
     void flushTicks();
     void flushDraws();
+    // The command's line, or its text's pieces and then the line.
+    void writeCommand(script::Command command);
     void write(const std::string& line);
 
     LineSink& sink_;
@@ -81,7 +113,7 @@ class Recorder {
     std::optional<script::Tick> ticks_;
     std::optional<script::Rand> draws_;
     bool finished_ = false;
-    int loosePasses_ = 0;
+    SaveCounts looseSaves_;
 };
 
 // The game's random source, with every draw written to the recording.
@@ -97,7 +129,7 @@ class RecordedRandom : public Random {
     Recorder& recorder_;
 };
 
-// The record store, with every refused save written to the recording.
+// The record store, with every refused or overtaken save written to the recording.
 class RecordedStore : public SettingsStore {
   public:
     RecordedStore(SettingsStore& inner, Recorder& recorder) : inner_(inner), recorder_(recorder) {}
@@ -114,6 +146,9 @@ class RecordedStore : public SettingsStore {
     Refusal RefusalCause() override { return inner_.RefusalCause(); }
 
   private:
+    StandingKeys standing(const std::string& application, const std::string& section,
+                          const Changes& changes);
+
     SettingsStore& inner_;
     Recorder& recorder_;
 };

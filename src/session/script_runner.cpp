@@ -48,6 +48,29 @@ void ScriptRunner::run(const script::Command& command) {
         throw ScriptError(std::string("'") + word + "' cannot come from a game");
     }
     if (script::needsGame(command)) game();
+    if (const auto* piece = std::get_if<script::Piece>(&command)) return addPiece(piece->text);
+    const script::Command whole = withPieces(command);
+    if (asking_) {
+        if (answers(whole)) {
+            carry(whole);
+            return runAsking(false);
+        }
+        if (setsUpTheGame(whole)) return carry(whole);
+        runAsking(true);
+    }
+    if (answerAfter_) return holdAsking(whole);
+    if (std::holds_alternative<script::AnswerAfter>(whole)) {
+        answerAfter_ = true;
+        return;
+    }
+    carry(whole);
+}
+
+void ScriptRunner::scriptEnded() {
+    if (asking_) runAsking(true);
+}
+
+void ScriptRunner::carry(const script::Command& command) {
     std::visit(Overloaded{
                    [this](const script::Load& load) { this->load(load); },
                    [this](const script::Key& key) { deliverKey(*game_, key); },
@@ -65,6 +88,9 @@ void ScriptRunner::run(const script::Command& command) {
                    [this](const script::RefuseSave& refusal) {
                        scripted_.store.refuseSave(refusal.passing, refusal.location, refusal.cause);
                    },
+                   [this](const script::ForeignSave& save) {
+                       scripted_.store.foreignSave(save.passing, save.key, save.value);
+                   },
                    [this](const script::State&) { answer(state()); },
                    [this](const script::Settings&) {
                        answer(settingsJson(HighScores::kSection,
@@ -76,8 +102,71 @@ void ScriptRunner::run(const script::Command& command) {
                command);
 }
 
+void ScriptRunner::addPiece(const std::string& text) {
+    if (pieces_.size() + text.size() > script::kLongestText) throw ScriptError(tooLong());
+    pieces_ += text;
+}
+
+// The pieces before a line start its text.
+script::Command ScriptRunner::withPieces(script::Command command) {
+    if (pieces_.empty()) return command;
+    std::string* text = script::pieceableText(command);
+    if (text == nullptr) {
+        throw ScriptError("'piece' must come before a store, refuse-save, foreign-save or answer");
+    }
+    if (pieces_.size() + text->size() > script::kLongestText) throw ScriptError(tooLong());
+    *text = std::exchange(pieces_, {}) + *text;
+    return command;
+}
+
+std::string ScriptRunner::tooLong() {
+    return "a text longer than " + std::to_string(script::kLongestText) + " bytes";
+}
+
+// The event that opens the prompt waits for the lines that end it.
+void ScriptRunner::holdAsking(const script::Command& event) {
+    const auto* tick = std::get_if<script::Tick>(&event);
+    const bool single = tick == nullptr || tick->count == 1;
+    if (!single || !(tick || std::holds_alternative<script::Key>(event) ||
+                     std::holds_alternative<script::Menu>(event))) {
+        throw ScriptError("'answer-after' must come just before a key, a menu or one tick");
+    }
+    // A tick of a standing clock is passed over, as a replay passes it over.
+    if (tick != nullptr && !clockRuns(*game_, tick->clock)) return;
+    answerAfter_ = false;
+    asking_ = event;
+}
+
+// A prompt left open throws out of the event that asked: the game stopped there.
+void ScriptRunner::runAsking(bool leftOpen) {
+    const script::Command event = *std::exchange(asking_, std::nullopt);
+    scripted_.prompt.leaveOpen(leftOpen);
+    try {
+        carry(event);
+    } catch (const PromptLeftOpen&) {
+    }
+    scripted_.prompt.leaveOpen(false);
+}
+
+bool ScriptRunner::answers(const script::Command& command) {
+    return std::holds_alternative<script::Answer>(command) ||
+           std::holds_alternative<script::AnswerCancel>(command);
+}
+
+// Lines that only set what the game will draw or find in its store.
+bool ScriptRunner::setsUpTheGame(const script::Command& command) {
+    return std::holds_alternative<script::Rand>(command) ||
+           std::holds_alternative<script::Store>(command) ||
+           std::holds_alternative<script::RefuseSave>(command) ||
+           std::holds_alternative<script::ForeignSave>(command);
+}
+
 bool ScriptRunner::tick(GameClock clock) {
-    return deliverTick(game(), clock);
+    if (asking_) runAsking(true);
+    if (!answerAfter_) return deliverTick(game(), clock);
+    if (!clockRuns(game(), clock)) return false;
+    holdAsking(script::Tick{clock, 1});
+    return true;
 }
 
 std::string ScriptRunner::state() {

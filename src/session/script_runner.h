@@ -37,8 +37,9 @@ struct PlayerPorts {
 };
 
 // Carries out the commands a game can produce (load, key, tick, menu, rand,
-// answer, answer-cancel, store, state, settings) on one game, and keeps what
-// the game played and showed for the next state line. A scripted game takes
+// answer, answer-cancel, answer-after, store, refuse-save, foreign-save,
+// piece, state, settings) on one game, and keeps what the game played and
+// showed for the next state line. A scripted game takes
 // its draws, answers and records from the script's own lines; a person's game
 // from the player's ports.
 class ScriptRunner {
@@ -65,6 +66,9 @@ class ScriptRunner {
     void run(const script::Command& command);
     // One tick of the clock, only while it runs; returns whether it ticked.
     bool tick(GameClock clock);
+    // The script has no more lines: an event still waiting for its prompt's
+    // answer runs with the prompt left open.
+    void scriptEnded();
 
     bool loaded() const { return game_.has_value(); }
     // Throws ScriptError until the game is loaded.
@@ -90,6 +94,14 @@ class ScriptRunner {
         MemoryStore store;
     };
 
+    void carry(const script::Command& command);
+    void addPiece(const std::string& text);
+    script::Command withPieces(script::Command command);
+    static std::string tooLong();
+    void holdAsking(const script::Command& event);
+    void runAsking(bool leftOpen);
+    static bool answers(const script::Command& command);
+    static bool setsUpTheGame(const script::Command& command);
     void load(const script::Load& load);
     void runTicks(const script::Tick& ticks);
     void answer(const std::string& line);
@@ -103,6 +115,12 @@ class ScriptRunner {
     PlayLog log_;
     HighScores records_;
     std::optional<Game> game_;
+    // The text of the pieces read so far.
+    std::string pieces_;
+    // An answer-after line came: the next event is held.
+    bool answerAfter_ = false;
+    // The event whose prompt is answered by a later line.
+    std::optional<script::Command> asking_;
 };
 
 }  // namespace zidolom

@@ -7,6 +7,10 @@
 
 namespace zidolom {
 
+// Thrown from a prompt the script leaves open: the game ended while it was
+// asking, so the event that asked goes no further.
+struct PromptLeftOpen {};
+
 // The name prompt of a scripted game: it gives the script's answers in order;
 // with none left it is cancelled, as a closed box is.
 class ScriptedPrompt : public NamePrompt {
@@ -18,10 +22,15 @@ class ScriptedPrompt : public NamePrompt {
     // Cancel, like closing the box, answers an empty text.
     void cancel() { answers_.push_back(std::string{}); }
 
+    // The next prompt shows and then throws PromptLeftOpen; until then, or
+    // with false, prompts answer as usual.
+    void leaveOpen(bool open) { leaveOpen_ = open; }
+
     int shownCount() const { return shownCount_; }
 
   private:
     std::deque<std::string> answers_;
+    bool leaveOpen_ = false;
     int shownCount_ = 0;
 };
 

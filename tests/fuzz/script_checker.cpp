@@ -9,8 +9,12 @@ namespace zidolom {
 
 namespace {
 
+// Besides set and brick: a store made to refuse or overtake saves breaks the
+// record table's rules as the player's store would, and an event held for a
+// later answer changes the game on the answer's line.
 bool writesStateDirectly(const std::string& command) {
-    return command == "set" || command == "brick";
+    return command == "set" || command == "brick" || command == "refuse-save" ||
+           command == "foreign-save" || command == "answer-after";
 }
 
 // Whether a key code word is Enter's, as the simulator reads key codes.

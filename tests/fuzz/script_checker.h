@@ -11,7 +11,8 @@ namespace zidolom {
 
 // Carries out zidolom-sim script commands and checks the rules of play and of
 // the record table after each one. Once a command writes the record or a
-// brick slot directly ('set', 'brick'), the state is the script's own making
+// brick slot directly ('set', 'brick'), or makes the store refuse or overtake
+// saves, or holds an event for a later answer, the state is the script's own making
 // and only the simulator's own safety is left to check.
 class ScriptChecker {
   public:

@@ -42,6 +42,12 @@ TEST(ScriptCommand, ReadsEveryCommand) {
         {"answer    Marko Marković   ", Answer{"   Marko Marković   "}},
         {"answer", Answer{""}},
         {"answer-cancel", AnswerCancel{}},
+        {"answer-after", AnswerAfter{}},
+        {"piece  Ana ", Piece{" Ana "}},
+        // Without a value the key is gone; after one space it holds the rest.
+        {"foreign-save 1 Igrač1", ForeignSave{1, "Igrač1", std::nullopt}},
+        {"foreign-save 0 Igrač1 ", ForeignSave{0, "Igrač1", ""}},
+        {"foreign-save 2 1  900 ", ForeignSave{2, "1", " 900 "}},
         {"settings", Settings{}},
         {"close 8580 -825", Close{8580, -825}},
     };
@@ -81,6 +87,10 @@ TEST(ScriptCommand, NamesWhatIsWrongWithALine) {
         {"store", "'store' takes a key and a value"},
         {"store  2 12", "'store' takes a key and a value"},
         {"answer-cancel now", "'answer-cancel' takes 0 arguments"},
+        {"answer-after Ana", "'answer-after' takes 0 arguments"},
+        {"foreign-save 1", "'foreign-save' takes a count of saves, a key and maybe a value"},
+        {"foreign-save 1  1 900", "'foreign-save' takes a count of saves, a key and maybe a value"},
+        {"foreign-save x 1 900", "expected a whole number from 0 to 1000, got 'x'"},
         {"close 8580", "'close' takes 2 arguments"},
     };
     for (const auto& [line, message] : mistakes) {
@@ -95,12 +105,13 @@ TEST(ScriptCommand, NamesWhatIsWrongWithALine) {
 }
 
 TEST(ScriptCommand, OnlyLoadStoreAnswersSettingsAndCloseGoWithoutAGame) {
-    for (const char* line :
-         {"load", "store 0 1", "answer x", "answer-cancel", "settings", "close 1 2"}) {
+    for (const char* line : {"load", "store 0 1", "answer x", "answer-cancel", "settings",
+                             "close 1 2", "piece x", "foreign-save 0 1 5"}) {
         EXPECT_FALSE(needsGame(parse(line))) << line;
     }
-    for (const char* line : {"state", "rand 0.1", "key down 13", "tick ball", "menu sound",
-                             "set intBalls 1", "element ball 1 1", "brick 1 show", "stamp 1 1"}) {
+    for (const char* line :
+         {"state", "rand 0.1", "key down 13", "tick ball", "menu sound", "set intBalls 1",
+          "element ball 1 1", "brick 1 show", "stamp 1 1", "answer-after"}) {
         EXPECT_TRUE(needsGame(parse(line))) << line;
     }
 }
@@ -125,6 +136,11 @@ TEST(ScriptLines, ReadBackAsTheCommandsTheyWereWrittenFrom) {
         Answer{"  Ivo Robot  "},
         Answer{"\tx#y"},
         AnswerCancel{},
+        AnswerAfter{},
+        Piece{" Ana\tA"},
+        ForeignSave{3, "Igrač2", std::nullopt},
+        ForeignSave{0, "Igrač2", ""},
+        ForeignSave{1, "2", " 12 "},
     };
     for (const Command& command : written) {
         const std::string text = std::visit(

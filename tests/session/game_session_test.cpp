@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 #include <sstream>
 
 #include "script/script_reader.h"
+#include "script/state_json.h"
 #include "session/game_events.h"
 #include "session/game_session.h"
 #include "simulator.h"
@@ -51,16 +53,20 @@ class RandomPlayer {
 struct RecordedGame {
     std::string script;
     std::string finalState;
+    std::string finalStore;
 };
 
 // Plays a game at random with the record table stored beforehand and
 // recording on; the name prompt is answered while the paddle clock ticks on.
-RecordedGame recordAGame(unsigned seed, int steps, bool storeRefuses = false) {
+// The window's ports are prepared as the test asks; the recorded game's store
+// is given as the settings line the script's store would answer.
+RecordedGame recordAGame(unsigned seed, int steps,
+                         const std::function<void(FakeWindow&)>& prepare = {}) {
     FakeWindow window;
     window.store.SaveSetting(HighScores::kApplication, HighScores::kSection, "0", "3");
     window.store.SaveSetting(HighScores::kApplication, HighScores::kSection, "Igrač0", " Ana ");
+    if (prepare) prepare(window);
     for (const char* name : {"  Ivo Robot  ", "", "Marko\tM.", "#1"}) window.prompt.answer(name);
-    if (storeRefuses) window.store.refuseWrites();
     auto sink = std::make_unique<LinesKept>();
     LinesKept& lines = *sink;
     PlayMode mode;
@@ -80,7 +86,9 @@ RecordedGame recordAGame(unsigned seed, int steps, bool storeRefuses = false) {
     EXPECT_TRUE(lines.stops.empty());
     const std::string comment = lines.lines.back();
     EXPECT_EQ(comment.rfind("# {", 0), 0u);
-    return {lines.text(), comment.substr(2)};
+    return {lines.text(), comment.substr(2),
+            settingsJson(HighScores::kSection,
+                         window.store.section(HighScores::kApplication, HighScores::kSection))};
 }
 
 // The answers zidolom-sim gives to a script, one per line.
@@ -121,12 +129,89 @@ TEST(RecordedSession, ZidolomSimReplaysItToTheSameState) {
 // A store that refuses every save: the recording says so, and zidolom-sim
 // shows the same boxes and prompts.
 TEST(RecordedSession, ZidolomSimReplaysTheStoresRefusals) {
-    const RecordedGame game = recordAGame(1, 40000, true);
+    const RecordedGame game =
+        recordAGame(1, 40000, [](FakeWindow& window) { window.store.refuseWrites(); });
     EXPECT_GT(countLines(game.script, "refuse-save 0 memory:"), 0);
     const std::vector<std::string> answers = simulate(game.script);
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_EQ(answers[0], game.finalState);
     EXPECT_NE(game.finalState.find("Rekord nije moguće spremiti"), std::string::npos);
+}
+
+// Another game saving records meanwhile: its saves land just before the
+// recorded game's second save and again before its fourth, overtaking a name
+// and a score. zidolom-sim shows the same boxes and prompts and ends with the
+// same store.
+TEST(RecordedSession, ZidolomSimReplaysSavesOvertakenByAnotherGame) {
+    const RecordedGame game = recordAGame(1, 40000, [](FakeWindow& window) {
+        for (const auto& [passing, score] : {std::pair{1, "2"}, std::pair{1, "99999999"}}) {
+            window.store.foreignSave(passing, "0", score);
+            window.store.foreignSave(0, "1", score);
+            window.store.foreignSave(0, "2", score);
+            window.store.foreignSave(0, "Igrač1", "Ivo");
+        }
+    });
+    EXPECT_GT(countLines(game.script, "foreign-save "), 0);
+    EXPECT_NE(game.finalState.find("Ime nije upisano"), std::string::npos);
+    const std::vector<std::string> answers = simulate(game.script + "settings\n");
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_EQ(answers[0], game.finalState);
+    EXPECT_EQ(answers[1], game.finalStore);
+}
+
+// A stored name and typed names too long for one line: every line of the
+// recording is one zidolom-sim reads, and it replays to the same state and store.
+TEST(RecordedSession, ZidolomSimReplaysTextsTooLongForALine) {
+    const RecordedGame game = recordAGame(2, 40000, [](FakeWindow& window) {
+        window.store.SaveSetting(HighScores::kApplication, HighScores::kSection, "Igrač2",
+                                 std::string(70000, 'A'));
+        std::string typed;
+        for (int i = 0; i < 22000; ++i) typed += "€";
+        for (int i = 0; i < 3; ++i) window.prompt.answer(typed);
+    });
+    EXPECT_GT(countLines(game.script, "piece "), 1);
+    const std::vector<std::string> answers = simulate(game.script + "settings\n");
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_EQ(answers[0], game.finalState);
+    EXPECT_EQ(answers[1], game.finalStore);
+}
+
+// A recorded game played at random until the name prompt opens: the
+// recording as it stood then, and the state and store the game had.
+RecordedGame recordUntilTheNamePrompt(unsigned seed) {
+    FakeWindow window;
+    auto sink = std::make_unique<LinesKept>();
+    LinesKept& lines = *sink;
+    PlayMode mode;
+    mode.recording = std::move(sink);
+    GameSession session(window.stage(), window.player(), std::move(mode));
+    RecordedGame cut;
+    window.prompt.onShow([&] {
+        if (!cut.script.empty()) return;
+        cut = {lines.text(), session.state(),
+               settingsJson(HighScores::kSection,
+                            window.store.section(HighScores::kApplication, HighScores::kSection))};
+    });
+    session.load(solidPictures());
+    RandomPlayer player(seed);
+    for (int step = 0; step < 200000 && cut.script.empty(); ++step) {
+        player.act(session);
+        tickIfRunning(session, GameClock::Paddle);
+    }
+    EXPECT_FALSE(cut.script.empty());
+    return cut;
+}
+
+// A game ended while the name prompt is open: its recording, cut there,
+// replays to the moment the prompt opened: the ball lost, the score saved,
+// the prompt counted.
+TEST(RecordedSession, ACutAtTheNamePromptReplaysToThePromptsOpening) {
+    const RecordedGame cut = recordUntilTheNamePrompt(3);
+    const std::vector<std::string> answers = simulate(cut.script + "state\nsettings\n");
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_EQ(answers[0], cut.finalState);
+    EXPECT_EQ(answers[1], cut.finalStore);
+    EXPECT_NE(answers[0].find("\"prompts\":1"), std::string::npos);
 }
 
 class ReplayedSession : public ::testing::Test {
@@ -188,6 +273,23 @@ TEST_F(ReplayedSession, ACutRecordingReplaysUpToItsEnd) {
     }
     const std::string script = cut + "state\n";
     EXPECT_EQ(replay(script, 2), simulate(script));
+}
+
+// The window's replay of a recording cut at the name prompt ends as the
+// game did, with or without a state line after the cut.
+TEST_F(ReplayedSession, ACutAtTheNamePromptEndsWithTheBallLostAndThePromptShown) {
+    const RecordedGame cut = recordUntilTheNamePrompt(3);
+    EXPECT_EQ(replay(cut.script + "state\n", 4), simulate(cut.script + "state\n"));
+    PlayMode mode;
+    mode.replay = std::make_unique<std::istringstream>(cut.script);
+    GameSession session(window_.stage(), window_.player(), std::move(mode));
+    session.load(solidPictures());
+    for (int i = 0; i < 1000000 && !session.replayEnded(); ++i) {
+        tickIfRunning(session, i % 2 ? GameClock::Ball : GameClock::Paddle);
+    }
+    ASSERT_TRUE(session.replayEnded());
+    EXPECT_EQ(session.game().state().intBalls, 0);
+    EXPECT_NE(session.state().find("\"prompts\":1"), std::string::npos);
 }
 
 // A script that turns bad part-way (it came through a pipe, or the file changed)

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "records/high_scores.h"
+#include "script/script_reader.h"
 #include "session/memory_store.h"
 #include "session/queued_random.h"
 #include "session/recorder.h"
 #include "session/scripted_prompt.h"
 #include "support/lines_kept.h"
 #include "support/recorded_messages.h"
+#include "support/watched_prompt.h"
 
 namespace zidolom {
 namespace {
@@ -53,7 +55,8 @@ TEST_F(RecorderTest, RunsOfTicksBecomeOneLineEach) {
                                   "tick paddle 1", "state", "# {\"x\":1}"}));
 }
 
-TEST_F(RecorderTest, DrawsAndAnswersGoJustBeforeTheEventThatTookThem) {
+// A name prompt's answer follows the event that opened it, marked before it.
+TEST_F(RecorderTest, DrawsGoJustBeforeTheEventThatTookThemAnswersJustAfter) {
     QueuedRandom live;
     live.queue(0.7f);
     live.queue(0.2f);
@@ -75,9 +78,42 @@ TEST_F(RecorderTest, DrawsAndAnswersGoJustBeforeTheEventThatTookThem) {
     recorder_.record(script::Menu{script::Menu::NewGame}, [] {});
     recorder_.record(script::Tick{GameClock::Ball, 1}, [&] { prompt.InputBox("p", "t", ""); });
     recorder_.finish("{}");
-    EXPECT_EQ(sink_.lines, (Lines{"tick ball 1", "rand 0.7 0.2", "key down 13", "tick ball 2",
-                                  "answer   Ivo Robot ", "tick ball 2", "menu new-game",
-                                  "answer-cancel", "tick ball 1", "state", "# {}"}));
+    EXPECT_EQ(sink_.lines,
+              (Lines{"tick ball 1", "rand 0.7 0.2", "key down 13", "tick ball 2", "answer-after",
+                     "tick ball 1", "answer   Ivo Robot ", "tick ball 1", "menu new-game",
+                     "answer-after", "tick ball 1", "answer-cancel", "state", "# {}"}));
+}
+
+// A game ended while the name prompt is open keeps the event that opened it,
+// with its draws; what happens while the prompt is open follows the answer.
+TEST_F(RecorderTest, TheEventThatAsksIsWrittenAsThePromptOpens) {
+    for (const bool closedAtThePrompt : {false, true}) {
+        LinesKept sink;
+        Recorder recorder(sink);
+        QueuedRandom live;
+        live.queue(0.5f);
+        RecordedRandom random(live, recorder);
+        WatchedPrompt typing;
+        typing.answer("Ana");
+        Lines atThePrompt;
+        typing.onShow([&] {
+            atThePrompt = sink.lines;
+            for (int i = 0; i < 5; ++i) recorder.record(script::Tick{GameClock::Paddle, 1}, [] {});
+            if (closedAtThePrompt) recorder.finish("{}");
+        });
+        RecordedPrompt prompt(typing, recorder);
+        recorder.record(script::Tick{GameClock::Ball, 1}, [] {});
+        recorder.record(script::Tick{GameClock::Ball, 1}, [&] {
+            random.Rnd();
+            prompt.InputBox("p", "t", "");
+        });
+        recorder.finish("{}");
+        EXPECT_EQ(atThePrompt, (Lines{"tick ball 1", "rand 0.5", "answer-after", "tick ball 1"}));
+        const Lines rest = closedAtThePrompt
+                               ? Lines{"tick paddle 5", "state", "# {}"}
+                               : Lines{"answer Ana", "tick paddle 5", "state", "# {}"};
+        EXPECT_EQ(Lines(sink.lines.begin() + 4, sink.lines.end()), rest) << closedAtThePrompt;
+    }
 }
 
 // A clock keeps ticking while a dialog opened by an event is up; the game
@@ -95,8 +131,8 @@ TEST_F(RecorderTest, EventsInsideAnEventFollowIt) {
         });
     });
     recorder_.finish("{}");
-    EXPECT_EQ(sink_.lines, (Lines{"menu high-score", "tick paddle 1", "answer Ana", "tick ball 1",
-                                  "tick paddle 2", "state", "# {}"}));
+    EXPECT_EQ(sink_.lines, (Lines{"menu high-score", "tick paddle 1", "answer-after", "tick ball 1",
+                                  "answer Ana", "tick paddle 2", "state", "# {}"}));
 }
 
 // A box that asks nothing holds nothing back: the event that opened it is
@@ -115,7 +151,7 @@ TEST_F(RecorderTest, ABoxThatAsksNothingIsWrittenAsItHappens) {
     EXPECT_EQ(shown.shown().size(), 1u);
 }
 
-// Ticks while the name prompt is open wait as one run: the answer goes first.
+// Ticks while the name prompt is open wait as one run for the answer.
 TEST_F(RecorderTest, TicksDuringTheNamePromptWaitAsOneRun) {
     ScriptedPrompt typing;
     typing.answer("Ana");
@@ -125,8 +161,8 @@ TEST_F(RecorderTest, TicksDuringTheNamePromptWaitAsOneRun) {
         prompt.InputBox("p", "t", "");
     });
     recorder_.finish("{}");
-    EXPECT_EQ(sink_.lines,
-              (Lines{"answer Ana", "tick ball 1", "tick paddle 100000", "state", "# {}"}));
+    EXPECT_EQ(sink_.lines, (Lines{"answer-after", "tick ball 1", "answer Ana", "tick paddle 100000",
+                                  "state", "# {}"}));
 }
 
 // A refused save is written before its event, with the saves that went
@@ -159,6 +195,75 @@ TEST_F(RecorderTest, ARefusedSaveKeepsItsCause) {
                                   "tick ball 1", "state", "# {}"}));
 }
 
+// A save that another game overtook is written as that game's saves, landing
+// just before it, so a replay's own store is overtaken alike.
+TEST_F(RecorderTest, AnOvertakenSaveIsWrittenAsTheOtherGamesSaves) {
+    MemoryStore disk;
+    disk.foreignSave(1, "1", "900");
+    disk.foreignSave(0, "Igrač1", "Ivo");
+    RecordedStore store(disk, recorder_);
+    const auto write = [&](const SettingsStore::Changes& changes) {
+        return store.WriteSettings(HighScores::kApplication, HighScores::kSection, changes);
+    };
+    recorder_.record(script::Tick{GameClock::Ball, 1}, [&] {
+        EXPECT_EQ(write({{{"1", "300"}}, {"Igrač1"}, {{"1", ""}}}),
+                  SettingsStore::WriteResult::Written);
+        EXPECT_EQ(write({{{"Igrač1", "Ana"}}, {}, {{"1", "300"}}}),
+                  SettingsStore::WriteResult::Overtaken);
+    });
+    disk.foreignSave(0, "1", "950");
+    disk.foreignSave(0, "Igrač1", std::nullopt);
+    recorder_.record(script::Tick{GameClock::Ball, 1}, [&] {
+        EXPECT_EQ(write({{{"1", "1000"}}, {"Igrač1"}, {{"1", "900"}}}),
+                  SettingsStore::WriteResult::Overtaken);
+    });
+    recorder_.finish("{}");
+    // The save's keys, then the rest of the table: no score or name on the other levels.
+    const Lines otherLevels = {"foreign-save 0 0", "foreign-save 0 2", "foreign-save 0 Igrač0",
+                               "foreign-save 0 Igrač2"};
+    Lines expected = {"foreign-save 1 1 900", "foreign-save 0 Igrač1 Ivo"};
+    expected.insert(expected.end(), otherLevels.begin(), otherLevels.end());
+    expected.insert(expected.end(),
+                    {"tick ball 1", "foreign-save 0 1 950", "foreign-save 0 Igrač1"});
+    expected.insert(expected.end(), otherLevels.begin(), otherLevels.end());
+    expected.insert(expected.end(), {"tick ball 1", "state", "# {}"});
+    EXPECT_EQ(sink_.lines, expected);
+}
+
+// A stored or typed text too long for one line goes in pieces that join back
+// to it, and no line is longer than a script reader takes.
+TEST_F(RecorderTest, ATextTooLongForALineGoesInPieces) {
+    const std::string stored(70000, 'A');
+    std::string typed;
+    for (int i = 0; i < 22000; ++i) typed += "€";
+    MemoryStore store;
+    store.SaveSetting(HighScores::kApplication, HighScores::kSection, "Igrač0", stored);
+    ScriptedPrompt typing;
+    typing.answer(typed);
+    RecordedPrompt prompt(typing, recorder_);
+    recorder_.start("heading", store, HighScores::storeKeys());
+    recorder_.record(script::Tick{GameClock::Ball, 1}, [&] { prompt.InputBox("p", "t", ""); });
+    recorder_.finish("{}");
+    std::vector<script::Command> joined;
+    std::string pieces;
+    for (const std::string& line : sink_.lines) {
+        ASSERT_LE(line.size(), ScriptReader::kLongestLine);
+        if (line[0] == '#') continue;
+        script::Command command = script::parse(line);
+        if (const auto* piece = std::get_if<script::Piece>(&command)) {
+            pieces += piece->text;
+            continue;
+        }
+        if (std::string* text = script::pieceableText(command))
+            *text = std::exchange(pieces, {}) + *text;
+        joined.push_back(command);
+    }
+    EXPECT_EQ(joined,
+              (std::vector<script::Command>{script::Store{"Igrač0", stored}, script::Load{},
+                                            script::AnswerAfter{}, script::Tick{GameClock::Ball, 1},
+                                            script::Answer{typed}, script::State{}}));
+}
+
 TEST_F(RecorderTest, ClosingDuringAnEventWritesItFirst) {
     recorder_.record(script::Tick{GameClock::Ball, 1}, [&] {
         tick(GameClock::Paddle);
@@ -176,7 +281,7 @@ TEST_F(RecorderTest, ANameWithALineBreakEndsTheRecordingThere) {
     recorder_.record(script::Tick{GameClock::Ball, 1}, [&] { prompt.InputBox("p", "t", ""); });
     tick(GameClock::Paddle);
     recorder_.finish("{}");
-    EXPECT_EQ(sink_.lines, (Lines{"tick paddle 1"}));
+    EXPECT_EQ(sink_.lines, (Lines{"tick paddle 1", "answer-after", "tick ball 1"}));
     EXPECT_EQ(sink_.stops, (Lines{"the typed name holds a line break"}));
 }
 

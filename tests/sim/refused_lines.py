@@ -38,6 +38,12 @@ CASES = [
     ("a 10 MB line of Croatian letters", "load\nkey " + "č" * HUGE + " 13\n", 2,
      "zidolom-sim: line 2: longer than 65536 bytes\n"),
     ("a line of form feeds is blank", "load\n\f\v\f\nstate\n", 0, ""),
+    ("a piece before a line with no text", "piece Ana\nload\n", 2,
+     "zidolom-sim: line 2: 'piece' must come before a store, refuse-save, foreign-save or answer\n"),
+    ("pieces longer than a text may be", ("piece " + "x" * 60_000 + "\n") * 18 + "store 1 5\n", 2,
+     "zidolom-sim: line 18: a text longer than 1048576 bytes\n"),
+    ("answer-after before a run of ticks", "load\nanswer-after\ntick ball 2\n", 2,
+     "zidolom-sim: line 3: 'answer-after' must come just before a key, a menu or one tick\n"),
 ]
 
 
