@@ -10,7 +10,7 @@
 #include "platform/script_file.h"
 #include "script/replay_script.h"
 #include "script/script_error.h"
-#include "session/recording_file.h"
+#include "session/recording_file_sink.h"
 
 namespace zidolom {
 
@@ -66,7 +66,8 @@ std::variant<PlayMode, int> recordMode(const std::string& path, bool overwrite) 
     auto file = RecordingFile::open(path, overwrite, std::cerr);
     if (const auto* refusal = std::get_if<std::string>(&file)) return mistake(*refusal);
     PlayMode mode;
-    mode.recording = std::move(std::get<std::unique_ptr<RecordingFile>>(file));
+    mode.recording = std::make_unique<RecordingFileSink>(
+        std::move(std::get<std::unique_ptr<RecordingFile>>(file)));
     mode.heading = "Zidolom " ZIDOLOM_VERSION
                    " game, recorded by zidolom --record. Replay it with zidolom-sim < FILE "
                    "or zidolom --replay FILE.";
