@@ -16,7 +16,7 @@
 #include "menu_item.h"
 #include "paint_intervals.h"
 #include "platform/display_setup.h"
-#include "session/recording_file.h"
+#include "session/recording_file_sink.h"
 #include "ui/game_texts.h"
 #include "ui/main_window.h"
 #include "ui/playfield_widget.h"
@@ -46,7 +46,8 @@ int main(int argc, char* argv[]) {
             std::fprintf(stderr, "self_playing_window: %s\n", refusal->c_str());
             return 1;
         }
-        mode.recording = std::move(std::get<std::unique_ptr<zidolom::RecordingFile>>(file));
+        mode.recording = std::make_unique<zidolom::RecordingFileSink>(
+            std::move(std::get<std::unique_ptr<zidolom::RecordingFile>>(file)));
         mode.heading = "self_playing_window game";
     }
     zidolom::MainWindow window(ports, std::move(mode));

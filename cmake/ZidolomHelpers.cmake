@@ -58,3 +58,15 @@ function(zidolom_qt_tests)
         set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
     endforeach()
 endfunction()
+
+# A GoogleTest executable's tests: each case its own test, listed by running the
+# executable once built. Built for another system (Windows, run under Wine), the
+# whole executable is one test, since each start there costs far more than a case.
+function(zidolom_gtests target)
+    if(CMAKE_CROSSCOMPILING)
+        add_test(NAME ${target} COMMAND ${target})
+        set_tests_properties(${target} PROPERTIES FIXTURES_REQUIRED emulator)
+    else()
+        gtest_discover_tests(${target})
+    endif()
+endfunction()

@@ -24,6 +24,9 @@ packages=(
     pulseaudio pulseaudio-utils sox libpulse0
     # GNU time, for the benchmarks' peak-memory figures.
     time
+    # The Qt-free part built for Windows and run under Wine, and built against
+    # LLVM's C++ library (macOS's); GoogleTest is built from its sources for each.
+    g++-mingw-w64-x86-64-posix wine64 libc++-dev libc++abi-dev googletest
 )
 
 missing=()

@@ -2,8 +2,9 @@
 # Installs what is missing, builds everything and runs every test: unit,
 # simulator scripts, Qt (headless), sound, real-window and packaging tests; then
 # the Qt-free unit tests again under AddressSanitizer and UndefinedBehaviorSanitizer,
-# one whole game with the real game built under both, and a minute of fuzzing
-# the simulator's script language.
+# built for Windows and run under Wine, and built against LLVM's libc++ (the C++
+# library macOS has); one whole game with the real game built under the
+# sanitizers, and a minute of fuzzing the simulator's script language.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -18,6 +19,21 @@ cmake --build build -j"$jobs"
 cmake -S . -B build-sanitize -DZIDOLOM_GUI=OFF -DZIDOLOM_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
 cmake --build build-sanitize -j"$jobs"
 (cd build-sanitize && ctest --output-on-failure -j"$jobs")
+
+# The Qt-free part for Windows: cross-built with MinGW-w64, its unit tests run
+# under Wine in a prefix of the build's own, and every tests/sim script through
+# zidolom-sim.exe answering byte for byte what build/zidolom-sim answers.
+cmake -S . -B build-mingw -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DZIDOLOM_GUI=OFF \
+    -DZIDOLOM_GTEST_SOURCE=/usr/src/googletest -DZIDOLOM_BUILD_MACHINE_SIM="$PWD/build/zidolom-sim"
+cmake --build build-mingw -j"$jobs"
+(cd build-mingw && ctest --output-on-failure -j"$jobs")
+
+# The Qt-free part against libc++, with clang; GoogleTest is built alongside,
+# since Debian's is built for libstdc++.
+cmake -S . -B build-libcxx -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS=-stdlib=libc++ \
+    -DZIDOLOM_GUI=OFF -DZIDOLOM_GTEST_SOURCE=/usr/src/googletest
+cmake --build build-libcxx -j"$jobs"
+(cd build-libcxx && ctest --output-on-failure -j"$jobs")
 
 # The real game under the sanitizers: only the game is built, for one whole game.
 cmake -S . -B build-asan-game -DZIDOLOM_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug

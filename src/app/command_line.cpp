@@ -16,7 +16,7 @@
 #include "script/replay_script.h"
 #include "script/script_error.h"
 #include "script/script_words.h"
-#include "session/recording_file.h"
+#include "session/recording_file_sink.h"
 
 namespace zidolom {
 
@@ -121,7 +121,8 @@ PlayMode keptMode(const KeptGames& games) {
     games.prune();
     const RecordingFile* recording = std::get<std::unique_ptr<RecordingFile>>(file).get();
     PlayMode mode;
-    mode.recording = std::move(std::get<std::unique_ptr<RecordingFile>>(file));
+    mode.recording = std::make_unique<RecordingFileSink>(
+        std::move(std::get<std::unique_ptr<RecordingFile>>(file)));
     mode.heading = "Zidolom " ZIDOLOM_VERSION
                    " game, kept by zidolom. Replay it with zidolom-sim < FILE "
                    "or zidolom --replay FILE.";
@@ -137,7 +138,8 @@ std::variant<PlayMode, int> recordMode(const std::string& path, bool overwrite) 
     auto file = RecordingFile::open(path, overwrite, std::cerr);
     if (const auto* refusal = std::get_if<std::string>(&file)) return mistake(*refusal);
     PlayMode mode;
-    mode.recording = std::move(std::get<std::unique_ptr<RecordingFile>>(file));
+    mode.recording = std::make_unique<RecordingFileSink>(
+        std::move(std::get<std::unique_ptr<RecordingFile>>(file)));
     mode.heading = "Zidolom " ZIDOLOM_VERSION
                    " game, recorded by zidolom --record. Replay it with zidolom-sim < FILE "
                    "or zidolom --replay FILE.";

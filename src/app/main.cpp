@@ -8,24 +8,11 @@
 #include "platform/quiet_sound_libraries.h"
 #include "ui/main_window.h"
 
-namespace {
-
-// A Wayland session will not let a window place itself, which would hide the
-// closing show; where an X display is at hand, play on it. A platform the
-// user asked for is always kept.
-void preferX11WhereAvailable() {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY")) {
-        qputenv("QT_QPA_PLATFORM", "xcb");
-    }
-}
-
-}  // namespace
-
 int main(int argc, char* argv[]) {
     zidolom::quietSoundLibraries();
     std::variant<zidolom::PlayMode, int> mode = zidolom::readCommandLine(argc, argv);
     if (const int* status = std::get_if<int>(&mode)) return *status;
-    preferX11WhereAvailable();
+    zidolom::preferX11WhereAvailable();
     // Whole-number scaling keeps the pixel-art sprites crisp on high-DPI screens.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);

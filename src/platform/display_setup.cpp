@@ -13,4 +13,10 @@ void prepareDisplayConnection() {
     qputenv("QT_XCB_NO_MITSHM", QByteArrayLiteral("1"));
 }
 
+void preferX11WhereAvailable() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY")) {
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    }
+}
+
 }  // namespace zidolom

@@ -1,7 +1,9 @@
 """A packager's build: `cmake -DBUILD_TESTING=OFF` and `cmake --build` in a tree of its own
 look for none of the testing tools (GoogleTest, Qt Test, Google Benchmark, Python), register
 no test, and build the game, with its cue sounds and sound settings beside it, and
-zidolom-sim; the game starts under Xvfb and ends through "Izlaz", and zidolom-sim plays."""
+zidolom-sim; the game starts under Xvfb and ends through "Izlaz", and zidolom-sim plays.
+The build is also one without X11's xcb development files (-DZIDOLOM_X11=OFF looks for
+none): the game links no xcb library of its own and plays all the same."""
 
 import json
 import os
@@ -38,7 +40,7 @@ class BuildWithoutTestsTest(unittest.TestCase):
         if os.path.exists(cache):
             os.remove(cache)
         subprocess.run(["cmake", "-S", SOURCE, "-B", BUILD, "-DBUILD_TESTING=OFF",
-                        f"-DCMAKE_CXX_COMPILER={COMPILER}"],
+                        "-DZIDOLOM_X11=OFF", f"-DCMAKE_CXX_COMPILER={COMPILER}"],
                        check=True, stdout=subprocess.DEVNULL)
         subprocess.run(["cmake", "--build", BUILD, "-j", str(os.cpu_count())],
                        check=True, stdout=subprocess.DEVNULL)
@@ -53,6 +55,12 @@ class BuildWithoutTestsTest(unittest.TestCase):
         listed = subprocess.run(["ctest", "-N"], cwd=BUILD, capture_output=True, text=True,
                                 check=True).stdout
         self.assertIn("Total Tests: 0", listed)
+
+    def test_game_links_no_xcb_library(self):
+        dynamic = subprocess.run(["readelf", "--dynamic", os.path.join(BUILD, "zidolom")],
+                                 capture_output=True, text=True, check=True).stdout
+        self.assertIn("(NEEDED)", dynamic)
+        self.assertNotIn("libxcb", dynamic)
 
     def test_sounds_lie_beside_the_game(self):
         for name in BESIDE_THE_GAME:

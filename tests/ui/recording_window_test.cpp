@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "script/script_reader.h"
-#include "session/recording_file.h"
+#include "session/recording_file_sink.h"
 #include "simulator.h"
 #include "support/test_window.h"
 #include "ui/main_window.h"
@@ -68,8 +68,9 @@ class RecordingWindowTest : public QObject {
         const QString path = folder_.filePath(QStringLiteral("game.sim"));
         PlayMode mode;
         std::ostringstream errors;
-        mode.recording = std::get<std::unique_ptr<zidolom::RecordingFile>>(
-            zidolom::RecordingFile::open(path.toStdString(), true, errors));
+        mode.recording = std::make_unique<zidolom::RecordingFileSink>(
+            std::get<std::unique_ptr<zidolom::RecordingFile>>(
+                zidolom::RecordingFile::open(path.toStdString(), true, errors)));
         mode.heading = "a window test";
         TestWindow window(std::move(mode));
         QVERIFY(window.showExposed());

@@ -9,6 +9,7 @@
 
 #include "script/script_reader.h"
 #include "simulator.h"
+#include "system/binary_streams.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ int mistake(const std::string& what) {
 }  // namespace
 
 int main() {
+    zidolom::keepStandardStreamsBinary();
     zidolom::Simulator simulator;
     zidolom::ScriptReader reader(std::cin);
     try {

@@ -6,7 +6,7 @@
 #include <string>
 #include <variant>
 
-#include "session/line_sink.h"
+#include "system/file_handle.h"
 
 namespace zidolom {
 
@@ -15,8 +15,10 @@ namespace zidolom {
 // line being written; a write that fails part-way (a full disk) is cut back
 // to the last whole line, so what is left replays up to there. The first
 // failure is told once on the error stream; the game plays on unrecorded.
-class RecordingFile : public LineSink {
+class RecordingFile {
   public:
+    using Opened = std::variant<std::unique_ptr<RecordingFile>, std::string>;
+
     // Opens path for a new game's recording, or gives the mistake that keeps
     // the game from starting: another game records into the file, the file
     // already holds something and overwrite is false, or the path is a pipe
@@ -25,23 +27,25 @@ class RecordingFile : public LineSink {
     // lets go of the lock if the game dies; a file is emptied only once
     // locked. A path that cannot be opened at all is told on errors at once
     // and gives a RecordingFile that records nothing: the game plays on.
-    static std::variant<std::unique_ptr<RecordingFile>, std::string> open(const std::string& path,
-                                                                          bool overwrite,
-                                                                          std::ostream& errors);
+    static Opened open(const std::string& path, bool overwrite, std::ostream& errors);
+    // The same, for what opening path for writing gave.
+    static Opened open(OpenedForWriting opened, const std::string& path, bool overwrite,
+                       std::ostream& errors);
 
-    ~RecordingFile() override;
     RecordingFile(const RecordingFile&) = delete;
     RecordingFile& operator=(const RecordingFile&) = delete;
 
-    void writeLine(const std::string& line) override;
-    void stop(const std::string& reason) override;
+    // One line, without its line end.
+    void writeLine(const std::string& line);
+    // Gives the recording up, saying why; later lines go nowhere.
+    void stop(const std::string& reason);
 
     bool working() const { return working_; }
 
   private:
-    RecordingFile(std::string path, int descriptor, std::ostream& errors);
+    RecordingFile(std::string path, std::unique_ptr<FileHandle> file, std::ostream& errors);
     // Tells why path cannot be recorded to; the file given records nothing.
-    static std::unique_ptr<RecordingFile> unopened(const std::string& path, int error,
+    static std::unique_ptr<RecordingFile> unopened(const std::string& path, std::error_code error,
                                                    std::ostream& errors);
 
     void fail(const std::string& what);
@@ -49,10 +53,8 @@ class RecordingFile : public LineSink {
     std::string path_;
     std::ostream& errors_;
     // Kept open, and so locked, until the game ends, even once recording stops.
-    int descriptor_;
+    std::unique_ptr<FileHandle> file_;
     bool working_;
-    // Only a file can be cut back; a pipe or a device has passed its bytes on.
-    bool cuttable_ = false;
     // The file's length after its last whole line.
     std::int64_t wholeLength_ = 0;
 };
