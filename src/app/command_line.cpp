@@ -2,15 +2,13 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <iostream>
 
-#include "platform/script_file.h"
 #include "script/replay_script.h"
 #include "script/script_error.h"
 #include "session/recording_file.h"
+#include "system/script_stream.h"
 
 namespace zidolom {
 
@@ -43,18 +41,18 @@ std::variant<PlayMode, int> replayMode(const std::string& path) {
     if (std::filesystem::is_regular_file(path, error)) {
         auto checked = openScript(path, std::cerr);
         if (const auto* refusal = std::get_if<std::string>(&checked)) return mistake(*refusal);
-        std::istream& whole = *std::get<std::unique_ptr<std::istream>>(checked);
+        ScriptStream& whole = *std::get<std::unique_ptr<ScriptStream>>(checked);
         try {
             checkReplay(whole);
         } catch (const ScriptError& bad) {
             return mistake(path + ": " + bad.what());
         }
-        if (whole.bad()) return mistake(path + ": cannot be read: " + std::strerror(errno));
+        if (whole.bad()) return mistake(path + ": cannot be read: " + whole.readError());
     }
     auto opened = openScript(path, std::cerr);
     if (const auto* refusal = std::get_if<std::string>(&opened)) return mistake(*refusal);
     PlayMode mode;
-    mode.replay = std::move(std::get<std::unique_ptr<std::istream>>(opened));
+    mode.replay = std::move(std::get<std::unique_ptr<ScriptStream>>(opened));
     mode.replayName = path;
     mode.answers = &std::cout;
     mode.errors = &std::cerr;
