@@ -4,7 +4,8 @@
 Each case is a script, the exit status it must end with and a text that
 standard error must hold; a refused line's message quotes at most 80
 characters of it, so every message stays short. A line longer than 65536
-bytes is refused for its length alone.
+bytes is refused for its length alone, and so is a script that keeps too many
+draws or answers waiting.
 """
 import sys
 
@@ -38,6 +39,17 @@ CASES = [
     ("a 10 MB line of Croatian letters", "load\nkey " + "č" * HUGE + " 13\n", 2,
      "zidolom-sim: line 2: longer than 65536 bytes\n"),
     ("a line of form feeds is blank", "load\n\f\v\f\nstate\n", 0, ""),
+    # Draws and answers wait for the game in bounded queues: a script that
+    # keeps more waiting is refused, however long it goes on.
+    ("endless answers", "load\n" + "answer Ana\n" * 100_000, 2,
+     "zidolom-sim: line 66: more than 64 answers waiting: "
+     "a game asks for a name once between two ticks\n"),
+    ("endless cancels", "answer-cancel\n" * 100_000, 2,
+     "zidolom-sim: line 65: more than 64 answers waiting: "
+     "a game asks for a name once between two ticks\n"),
+    ("endless draws", "load\n" + "rand 0 0.5 0.25 0.125\n" * 100_000, 2,
+     "zidolom-sim: line 258: more than 1024 draws waiting: "
+     "a game takes a few between two ticks\n"),
 ]
 
 
