@@ -46,6 +46,7 @@ const Game& ScriptRunner::game() const {
 
 void ScriptRunner::run(const script::Command& command) {
     rules_.check(command);
+    if (script::needsGame(command)) game();
     std::visit(Overloaded{
                    // Only a replay's game can be loaded already: see loadAhead.
                    [this](const script::Load& load) {
