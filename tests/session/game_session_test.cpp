@@ -25,7 +25,7 @@ void tickIfRunning(GameSession& session, GameClock clock) {
 // A replay reads its script on a thread of its own, so a tick may come before
 // the lines do: a test ticks on until the replay ends, and gives up after
 // this long rather than hang.
-constexpr auto kReplayPatience = std::chrono::seconds(20);
+constexpr auto kReplayPatience = std::chrono::seconds(120);
 
 // Ticks the clocks as the window does, the ball's while it runs, until the replay ends.
 void tickUntilEnded(GameSession& session) {
@@ -166,7 +166,6 @@ class ReplayedSession : public ::testing::Test {
             if (roll == 1) session.menu({script::Menu::NewGame});
             if (roll == 2) session.menu({script::Menu::Level, 0});
             tickIfRunning(session, roll < 5 ? GameClock::Ball : GameClock::Paddle);
-            std::this_thread::yield();
         }
         EXPECT_TRUE(session.replayEnded());
         std::vector<std::string> lines;

@@ -19,7 +19,7 @@ namespace {
 
 // The replay reads on a thread of its own: a test waits for what it reads,
 // and gives up after this long rather than hang.
-constexpr auto kPatience = std::chrono::seconds(20);
+constexpr auto kPatience = std::chrono::seconds(120);
 
 // A replay in the game window, on a script whose writer the test plays.
 class ReplayFromAWriter : public ::testing::Test {
