@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Prints zidolom-sim's peak memory for long runs of paddle ticks, to show that
-the headless driver's memory does not grow with the length of a game. GNU
-time measures it, as a child of its own: a child of this script would count
-the script's own memory from before it started the driver.
+the headless driver's memory does not grow with the length of a game, and for
+scripts that queue answers and draws for ever, which it refuses at a bound.
+GNU time measures it, as a child of its own: a child of this script would
+count the script's own memory from before it started the driver.
 
 Usage: python3 bench/sim_peak_memory.py build/zidolom-sim
 """
@@ -10,13 +11,16 @@ Usage: python3 bench/sim_peak_memory.py build/zidolom-sim
 import subprocess
 import sys
 
+QUEUED_LINES = 3_000_000
 
-def peak_kib(simulator, ticks):
-    """The driver's peak resident memory in KiB for one tick line of `ticks` ticks."""
-    done = subprocess.run(["/usr/bin/time", "-f", "%M", simulator],
-                          input=f"load\ntick paddle {ticks}\nstate\n".encode(),
-                          stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, check=True)
-    return int(done.stderr.decode().split()[-1])
+
+def run(simulator, script):
+    """The driver's peak resident memory in KiB for the script, and what it told."""
+    done = subprocess.run(["/usr/bin/time", "-f", "%M", simulator], input=script,
+                          stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, check=False)
+    told = [line for line in done.stderr.decode().splitlines()
+            if not line.startswith("Command exited")]
+    return int(told[-1]), " ".join(told[:-1])
 
 
 def main():
@@ -24,7 +28,12 @@ def main():
         sys.exit(__doc__)
     print(f"{'ticks':>12}  {'peak memory':>12}")
     for ticks in (1, 10**6, 10**7, 3 * 10**7):
-        print(f"{ticks:>12}  {peak_kib(sys.argv[1], ticks) / 1024:>9.1f} MiB")
+        peak, _ = run(sys.argv[1], f"load\ntick paddle {ticks}\nstate\n".encode())
+        print(f"{ticks:>12}  {peak / 1024:>9.1f} MiB")
+    print(f"\n{QUEUED_LINES:,} queued lines of")
+    for line in (b"answer Ana", b"answer-cancel", b"rand 0 0.5 0.25 0.125"):
+        peak, told = run(sys.argv[1], b"load\n" + (line + b"\n") * QUEUED_LINES)
+        print(f"{line.decode():<24} {peak / 1024:>6.1f} MiB  {told}")
 
 
 if __name__ == "__main__":

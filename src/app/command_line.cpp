@@ -3,20 +3,18 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <iostream>
 
 #include "games_listing.h"
 #include "platform/kept_games.h"
 #include "platform/qt_settings_store.h"
-#include "platform/script_file.h"
 #include "record_games.h"
 #include "script/replay_script.h"
 #include "script/script_error.h"
 #include "script/script_words.h"
 #include "session/recording_file_sink.h"
+#include "system/script_stream.h"
 
 namespace zidolom {
 
@@ -54,18 +52,18 @@ std::variant<PlayMode, int> replayMode(const std::string& path) {
     if (std::filesystem::is_regular_file(path, error)) {
         auto checked = openScript(path, std::cerr);
         if (const auto* refusal = std::get_if<std::string>(&checked)) return mistake(*refusal);
-        std::istream& whole = *std::get<std::unique_ptr<std::istream>>(checked);
+        ScriptStream& whole = *std::get<std::unique_ptr<ScriptStream>>(checked);
         try {
             checkReplay(whole);
         } catch (const ScriptError& bad) {
             return mistake(path + ": " + bad.what());
         }
-        if (whole.bad()) return mistake(path + ": cannot be read: " + std::strerror(errno));
+        if (whole.bad()) return mistake(path + ": cannot be read: " + whole.readError());
     }
     auto opened = openScript(path, std::cerr);
     if (const auto* refusal = std::get_if<std::string>(&opened)) return mistake(*refusal);
     PlayMode mode;
-    mode.replay = std::move(std::get<std::unique_ptr<std::istream>>(opened));
+    mode.replay = std::move(std::get<std::unique_ptr<ScriptStream>>(opened));
     mode.replayName = path;
     mode.answers = &std::cout;
     mode.errors = &std::cerr;

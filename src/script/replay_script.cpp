@@ -7,14 +7,14 @@
 
 namespace zidolom {
 
-void ReplayCheck::check(const script::Command& command) {
+void GameScriptRules::check(const script::Command& command) {
     if (const char* word = script::notFromAGame(command)) {
         throw ScriptError(std::string("'") + word +
                           "' cannot come from a game, so it cannot be replayed");
     }
     if (const auto* load = std::get_if<script::Load>(&command)) {
         if (loaded_) throw ScriptError("'load' runs once");
-        if (*load != script::Load{}) {
+        if (pictures_ == Pictures::Shipped && *load != script::Load{}) {
             throw ScriptError(
                 "the game replays only with its own pictures: 'load' takes no options here");
         }
@@ -26,12 +26,12 @@ void ReplayCheck::check(const script::Command& command) {
 
 void checkReplay(std::istream& in) {
     ScriptReader reader(in);
-    ReplayCheck replay;
-    for (std::string text; reader.next(text);) {
+    GameScriptRules rules(GameScriptRules::Pictures::Shipped);
+    while (const std::optional<ScriptLine> line = reader.next()) {
         try {
-            replay.check(script::parse(text));
+            rules.check(line->command);
         } catch (const ScriptError& error) {
-            throw ScriptError("line " + std::to_string(reader.lineNumber()) + ": " + error.what());
+            throw ScriptError(atLine(line->number, error.what()));
         }
     }
 }

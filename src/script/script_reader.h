@@ -2,30 +2,43 @@
 
 #include <cstddef>
 #include <istream>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "script/script_command.h"
 
 namespace zidolom {
 
-// Hands out the command lines of a script: blank and comment lines are
-// skipped, a UTF-8 byte-order mark before the first line, a carriage return
-// before the line end and the spaces and tabs before the command word are
-// dropped. A line longer than kLongestLine bytes throws ScriptError
-// "line N: longer than 65536 bytes" once its first kLongestLine + 1 bytes are
-// read, so a file without line breaks never fills the memory. Where the
-// stream fails to read, next gives false as at the end; the stream's bad()
-// tells the two apart.
+// One command of a script, with the number of its line (counting from 1) and
+// its text as written, from the command word on.
+struct ScriptLine {
+    int number = 0;
+    std::string text;
+    script::Command command;
+};
+
+// "line N: what": how every mistake in a script names its line.
+std::string atLine(int number, std::string_view what);
+
+// The one reader of script lines: turns a stream into numbered commands.
+// Blank and comment lines are skipped, a UTF-8 byte-order mark before the
+// first line, a carriage return before the line end and the spaces and tabs
+// before the command word are dropped. A line that is no command, or longer
+// than kLongestLine bytes, throws ScriptError "line N: ..." (a long line once
+// its first kLongestLine + 1 bytes are read, so a file without line breaks
+// never fills the memory). Where the stream fails to read, next gives nothing
+// as at the end; the stream's bad() tells the two apart.
 class ScriptReader {
   public:
     static constexpr std::size_t kLongestLine = 65536;
 
     explicit ScriptReader(std::istream& in) : in_(in), buffer_(kLongestLine + 1) {}
 
-    // The next command line, or false at the end of the script.
-    bool next(std::string& text);
-    // The number of the line handed out last, counting from 1.
+    // The next command, or nothing at the end of the script.
+    std::optional<ScriptLine> next();
+    // The number of the last line read, counting from 1.
     int lineNumber() const { return number_; }
 
   private:

@@ -30,7 +30,7 @@ GameSession::GameSession(Stage stage, PlayerPorts player, PlayMode mode)
       viewerCues_(stage.cues),
       runner_(gameStage(std::move(stage)), gamePlayer(),
               [this](const script::Load&) { return pictures_; },
-              {mode_.answers, recorder_.has_value() || replaying_}),
+              {mode_.answers, recorder_.has_value() || replaying_, replaying_}),
       listing_(runner_.scriptedStore(), player.prompt, player.messages) {}
 
 // A replay plays its own script's draws, answers and records; a recorded
@@ -56,10 +56,10 @@ void GameSession::load(Pictures pictures) {
     pictures_ = std::move(pictures);
     if (recorder_) recorder_->start(mode_.heading, player_.store, HighScores::storeKeys());
     if (!mode_.replay) return runner_.run(script::Load{});
+    // The window shows the replay's game at once, whatever its script holds.
+    runner_.loadAhead();
     replay_.emplace(std::move(mode_.replay));
     replay_->begin(runner_);
-    // A script without a load line still shows its game.
-    if (!runner_.loaded()) runner_.run(script::Load{});
     tellIfReplayEnded();
 }
 

@@ -37,7 +37,7 @@ struct PlayMode {
     // The recording's heading comment.
     std::string heading;
     // The script to replay, read as it plays, when the game is replayed.
-    std::unique_ptr<std::istream> replay;
+    std::unique_ptr<ScriptStream> replay;
     // The replayed script's name, as a message about its lines names it.
     std::string replayName;
     // Where a replay answers its state and settings lines.

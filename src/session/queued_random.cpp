@@ -1,6 +1,9 @@
 #include "session/queued_random.h"
 
+#include <string>
+
 #include "engine/random_bits.h"
+#include "script/script_error.h"
 
 namespace zidolom {
 
@@ -10,6 +13,14 @@ float QueuedRandom::Rnd() {
     const float draw = queued_.front();
     queued_.pop_front();
     return draw;
+}
+
+void QueuedRandom::queue(float draw) {
+    if (queued_.size() >= kMostWaiting) {
+        throw ScriptError("more than " + std::to_string(kMostWaiting) +
+                          " draws waiting: a game takes a few between two ticks");
+    }
+    queued_.push_back(draw);
 }
 
 }  // namespace zidolom

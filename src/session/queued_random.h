@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <deque>
 #include <random>
 
@@ -11,10 +12,15 @@ namespace zidolom {
 // game replays the same every time.
 class QueuedRandom : public Random {
   public:
+    // A serve takes two draws; a script that keeps more than this many
+    // waiting is refused rather than fill the memory.
+    static constexpr std::size_t kMostWaiting = 1024;
+
     void Randomize() override {}
     float Rnd() override;
 
-    void queue(float draw) { queued_.push_back(draw); }
+    // Throws ScriptError where more than kMostWaiting draws would wait.
+    void queue(float draw);
     int drawn() const { return drawn_; }
 
   private:

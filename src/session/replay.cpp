@@ -8,8 +8,7 @@
 
 namespace zidolom {
 
-Replay::Replay(std::unique_ptr<std::istream> script)
-    : script_(std::move(script)), reader_(*script_) {}
+Replay::Replay(std::unique_ptr<ScriptStream> script) : script_(std::move(script)) {}
 
 void Replay::tick(GameClock clock, ScriptRunner& runner) {
     int& waiting = waiting_[static_cast<size_t>(clock)];
@@ -18,49 +17,54 @@ void Replay::tick(GameClock clock, ScriptRunner& runner) {
 }
 
 void Replay::advance(ScriptRunner& runner) {
-    while (fetch()) {
-        const auto* tick = std::get_if<script::Tick>(&*next_);
-        if (tick == nullptr) {
-            const script::Command command = *std::exchange(next_, std::nullopt);
-            runner.run(command);
-            continue;
+    for (int played = 0; played < kMostLinesAtOnce && fetch(); ++played) {
+        try {
+            if (!play(runner)) return;
+        } catch (const ScriptError& error) {
+            return fail(atLine(next_->number, error.what()));
         }
-        if (ticksLeft_ < 0) ticksLeft_ = tick->count;
-        if (ticksLeft_ == 0 || !clockRuns(runner.game(), tick->clock)) {
-            next_.reset();
-            ticksLeft_ = -1;
-            continue;
-        }
-        int& waiting = waiting_[static_cast<size_t>(tick->clock)];
-        if (waiting == 0) return;
-        --waiting;
-        --ticksLeft_;
-        runner.tick(tick->clock);
     }
+}
+
+bool Replay::play(ScriptRunner& runner) {
+    const auto* tick = std::get_if<script::Tick>(&next_->command);
+    if (tick == nullptr) {
+        runner.run(next_->command);
+        next_.reset();
+        return true;
+    }
+    if (ticksLeft_ < 0) {
+        runner.startTicks(*tick);
+        ticksLeft_ = tick->count;
+    }
+    if (ticksLeft_ == 0 || !clockRuns(runner.game(), tick->clock)) {
+        next_.reset();
+        ticksLeft_ = -1;
+        return true;
+    }
+    int& waiting = waiting_[static_cast<size_t>(tick->clock)];
+    if (waiting == 0) return false;
+    --waiting;
+    --ticksLeft_;
+    runner.tick(tick->clock);
+    return true;
 }
 
 bool Replay::fetch() {
     if (next_) return true;
     if (ended_) return false;
-    try {
-        std::string text;
-        if (!reader_.next(text)) {
-            if (script_->bad())
-                fail("cannot be read after line " + std::to_string(reader_.lineNumber()));
-            ended_ = true;
-            return false;
-        }
-        next_ = script::parse(text);
-        check_.check(*next_);
+    ScriptReadAhead::Taken taken = script_.take();
+    if (taken.line) {
+        next_ = std::move(taken.line);
         return true;
-    } catch (const ScriptError& error) {
-        next_.reset();
-        fail(std::string("line ") + std::to_string(reader_.lineNumber()) + ": " + error.what());
-        return false;
     }
+    if (!taken.fault.empty()) fail(taken.fault);
+    ended_ = taken.ended;
+    return false;
 }
 
 void Replay::fail(const std::string& what) {
+    next_.reset();
     fault_ = what;
     ended_ = true;
 }

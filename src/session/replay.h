@@ -1,49 +1,53 @@
 #pragma once
 
 #include <array>
-#include <istream>
 #include <memory>
 #include <optional>
 #include <string>
 
-#include "script/replay_script.h"
-#include "script/script_reader.h"
+#include "session/script_read_ahead.h"
 #include "session/script_runner.h"
+#include "system/script_stream.h"
 
 namespace zidolom {
 
-// Plays the events of a script at the pace of the game's own clocks, reading
-// the script line by line as it goes: each real tick of a clock is spent on
-// the script's next tick of that clock, and the commands between ticks are
-// carried out as soon as the script reaches them. Ticks of a clock that does
-// not run are passed over, as zidolom-sim passes them over. A bad line ends
-// the replay there.
+// Plays the events of a script at the pace of the game's own clocks: each
+// real tick of a clock is spent on the script's next tick of that clock, and
+// the commands between ticks are carried out as soon as the script reaches
+// them. Ticks of a clock that does not run are passed over, as zidolom-sim
+// passes them over. The script is read on a thread of its own: lines that
+// have not come yet are played on a later real tick (the paddle's clock ticks
+// as long as the game runs), so a slow pipe never holds up the window. A bad
+// line, or a command the runner refuses, ends the replay there.
 class Replay {
   public:
-    explicit Replay(std::unique_ptr<std::istream> script);
+    explicit Replay(std::unique_ptr<ScriptStream> script);
 
-    // Carries out the script up to its first tick.
+    // Carries out what has come of the script up to its first tick.
     void begin(ScriptRunner& runner) { advance(runner); }
     // A real tick of the clock came.
     void tick(GameClock clock, ScriptRunner& runner);
 
     bool ended() const { return ended_; }
-    // The bad line that ended the replay, as "line N: ...", or nothing.
+    // What ended the replay early, as "line N: ...", or nothing.
     const std::string& fault() const { return fault_; }
 
   private:
     void advance(ScriptRunner& runner);
-    // The next command, read when needed; false once the script has ended.
+    // Plays the line in hand; false where it waits for a real tick.
+    bool play(ScriptRunner& runner);
+    // The next line, once it has come; false while it has not, or at the end.
     bool fetch();
     void fail(const std::string& what);
 
     // A real tick waits for the script at most this long behind the other clock's.
     static constexpr int kMostWaiting = 2;
+    // The most lines one real tick plays, so that a script of endless
+    // commands without a tick still lets the window paint and close.
+    static constexpr int kMostLinesAtOnce = 1000;
 
-    std::unique_ptr<std::istream> script_;
-    ScriptReader reader_;
-    ReplayCheck check_;
-    std::optional<script::Command> next_;
+    ScriptReadAhead script_;
+    std::optional<ScriptLine> next_;
     bool ended_ = false;
     std::string fault_;
     // Ticks left of the tick line being played, once it has started.

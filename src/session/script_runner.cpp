@@ -25,6 +25,7 @@ ScriptRunner::ScriptRunner(Stage stage, std::optional<PlayerPorts> player, Pictu
       player_(playerOrScripted(player)),
       pictures_(std::move(pictures)),
       options_(options),
+      rules_(options.replay ? GameScriptRules::Pictures::Shipped : GameScriptRules::Pictures::Any),
       log_(stage_.cues, player_.prompt, player_.messages, options_.keepLog),
       records_(player_.store, log_, log_) {}
 
@@ -44,9 +45,7 @@ const Game& ScriptRunner::game() const {
 }
 
 void ScriptRunner::run(const script::Command& command) {
-    if (const char* word = script::notFromAGame(command)) {
-        throw ScriptError(std::string("'") + word + "' cannot come from a game");
-    }
+    rules_.check(command);
     if (script::needsGame(command)) game();
     if (const auto* piece = std::get_if<script::Piece>(&command)) return addPiece(piece->text);
     const script::Command whole = withPieces(command);
@@ -72,7 +71,10 @@ void ScriptRunner::scriptEnded() {
 
 void ScriptRunner::carry(const script::Command& command) {
     std::visit(Overloaded{
-                   [this](const script::Load& load) { this->load(load); },
+                   // Only a replay's game can be loaded already: see loadAhead.
+                   [this](const script::Load& load) {
+                       if (!game_) this->load(load);
+                   },
                    [this](const script::Key& key) { deliverKey(*game_, key); },
                    [this](const script::Tick& ticks) { runTicks(ticks); },
                    [this](const script::Menu& menu) { deliverMenu(*game_, records_, menu); },
@@ -179,8 +181,11 @@ std::string ScriptRunner::stateSoFar() const {
                      log_.kept());
 }
 
+void ScriptRunner::loadAhead() {
+    if (!game_) load(script::Load{});
+}
+
 void ScriptRunner::load(const script::Load& load) {
-    if (game_) throw ScriptError("'load' runs once");
     game_.emplace(Ports{stage_.ballClock, stage_.paddleClock, log_, player_.random, records_,
                         stage_.view, stage_.cueDirectory});
     game_->Form_Load(pictures_(load));

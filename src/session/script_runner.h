@@ -7,6 +7,7 @@
 
 #include "engine/game.h"
 #include "records/high_scores.h"
+#include "script/replay_script.h"
 #include "script/script_command.h"
 #include "script/state_json.h"
 #include "session/headless_outputs.h"
@@ -53,6 +54,8 @@ class ScriptRunner {
         // Whether what happened is kept for state lines; a game nobody asks
         // the state of keeps nothing.
         bool keepLog = true;
+        // A replay in the game window, which plays on the game's own pictures.
+        bool replay = false;
     };
 
     // A scripted game when player is empty.
@@ -61,14 +64,22 @@ class ScriptRunner {
     ScriptRunner(const ScriptRunner&) = delete;
     ScriptRunner& operator=(const ScriptRunner&) = delete;
 
-    // Throws ScriptError for a command the game cannot take now, or that no
-    // game produces.
+    // Throws ScriptError for a command the game cannot take now, or that
+    // breaks the rules of a game's script (GameScriptRules).
     void run(const script::Command& command);
+    // Loads a replay's game with the game's own pictures before its script
+    // comes, so the window shows it at once; the script's load line, which
+    // the rules of a replay let take no options, then stands for this one.
+    void loadAhead();
     // One tick of the clock, only while it runs; returns whether it ticked.
     bool tick(GameClock clock);
     // The script has no more lines: an event still waiting for its prompt's
     // answer runs with the prompt left open.
     void scriptEnded();
+    // A tick line that is then played one tick() at a time, as a replay
+    // plays it at the pace of the real clocks: the rules apply to it as to
+    // any line. Throws ScriptError as run does.
+    void startTicks(const script::Tick& ticks) { rules_.check(ticks); }
 
     bool loaded() const { return game_.has_value(); }
     // Throws ScriptError until the game is loaded.
@@ -112,6 +123,7 @@ class ScriptRunner {
     PlayerPorts player_;
     PicturesFor pictures_;
     Options options_;
+    GameScriptRules rules_;
     PlayLog log_;
     HighScores records_;
     std::optional<Game> game_;

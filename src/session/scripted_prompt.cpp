@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "script/script_error.h"
+
 namespace zidolom {
 
 std::string ScriptedPrompt::InputBox(const std::string&, const std::string&, const std::string&) {
@@ -11,6 +13,14 @@ std::string ScriptedPrompt::InputBox(const std::string&, const std::string&, con
     std::string next = std::move(answers_.front());
     answers_.pop_front();
     return next;
+}
+
+void ScriptedPrompt::answer(const std::string& typed) {
+    if (answers_.size() >= kMostWaiting) {
+        throw ScriptError("more than " + std::to_string(kMostWaiting) +
+                          " answers waiting: a game asks for a name once between two ticks");
+    }
+    answers_.push_back(typed);
 }
 
 }  // namespace zidolom

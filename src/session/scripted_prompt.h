@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <deque>
 #include <string>
 
@@ -15,12 +16,17 @@ struct PromptLeftOpen {};
 // with none left it is cancelled, as a closed box is.
 class ScriptedPrompt : public NamePrompt {
   public:
+    // A game asks for a name at most once between two ticks; a script that
+    // keeps more answers than this waiting is refused rather than fill the memory.
+    static constexpr std::size_t kMostWaiting = 64;
+
     std::string InputBox(const std::string& prompt, const std::string& title,
                          const std::string& defaultText) override;
 
-    void answer(const std::string& typed) { answers_.push_back(typed); }
+    // Both throw ScriptError where more than kMostWaiting answers would wait.
+    void answer(const std::string& typed);
     // Cancel, like closing the box, answers an empty text.
-    void cancel() { answers_.push_back(std::string{}); }
+    void cancel() { answer(std::string{}); }
 
     // The next prompt shows and then throws PromptLeftOpen; until then, or
     // with false, prompts answer as usual.

@@ -18,12 +18,14 @@ namespace {
 std::vector<std::string> checkScript(std::istream& script, ScriptChecker& checker) {
     std::vector<std::string> broken;
     ScriptReader reader(script);
-    for (std::string line; reader.next(line);) {
-        try {
-            for (const std::string& rule : checker.run(line)) broken.push_back(line + ": " + rule);
-        } catch (const ScriptError&) {
-            break;
+    try {
+        while (const std::optional<ScriptLine> line = reader.next()) {
+            for (const std::string& rule : checker.run(line->text)) {
+                broken.push_back(line->text + ": " + rule);
+            }
         }
+    } catch (const ScriptError&) {
+        // The simulator stops at a bad line, and so does the script.
     }
     return broken;
 }

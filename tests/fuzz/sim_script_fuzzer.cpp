@@ -28,18 +28,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::istringstream script(std::string(reinterpret_cast<const char*>(data), size));
     zidolom::ScriptChecker checker;
     zidolom::ScriptReader reader(script);
-    for (std::string line; reader.next(line);) {
-        if (tooManyTicks(zidolom::splitWords(line))) return 0;
+    while (true) {
+        std::optional<zidolom::ScriptLine> line;
         std::vector<std::string> broken;
         try {
-            broken = checker.run(line);
+            line = reader.next();
+            if (!line || tooManyTicks(zidolom::splitWords(line->text))) return 0;
+            broken = checker.run(line->text);
         } catch (const zidolom::ScriptError&) {
             return 0;  // the simulator stops at a bad line, and so does the script
         }
         if (broken.empty()) continue;
-        std::fprintf(stderr, "line %d: %s\n", reader.lineNumber(), line.c_str());
+        std::fprintf(stderr, "line %d: %s\n", line->number, line->text.c_str());
         for (const std::string& rule : broken) std::fprintf(stderr, "  broken: %s\n", rule.c_str());
         std::abort();
     }
-    return 0;
 }

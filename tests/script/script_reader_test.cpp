@@ -24,34 +24,34 @@ void readForReplay(const std::string& script) {
     checkReplay(in);
 }
 
+std::vector<std::pair<int, std::string>> linesOf(std::istream& in) {
+    ScriptReader reader(in);
+    std::vector<std::pair<int, std::string>> seen;
+    while (const std::optional<ScriptLine> line = reader.next()) {
+        seen.emplace_back(line->number, line->text);
+    }
+    return seen;
+}
+
 TEST(ScriptReader, HandsOutCommandLinesWithTheirNumbers) {
     std::istringstream in(
         "# heading\r\n\n   \t\n  load\r\n\t# indented comment\n\ttick ball 3\n"
         "answer   two  spaces  \r\nstate");
-    ScriptReader reader(in);
-    std::vector<std::pair<int, std::string>> seen;
-    for (std::string text; reader.next(text);) seen.emplace_back(reader.lineNumber(), text);
     const std::vector<std::pair<int, std::string>> expected = {
         {4, "load"}, {6, "tick ball 3"}, {7, "answer   two  spaces  "}, {8, "state"}};
-    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(linesOf(in), expected);
 }
 
 TEST(ScriptReader, AWholeScriptNamesItsFirstBadLine) {
     std::istringstream in("load\n# fine\nkey down 13\n");
     ScriptReader reader(in);
-    std::string text;
-    ASSERT_TRUE(reader.next(text) && reader.next(text));
-    EXPECT_EQ(reader.lineNumber(), 3);
-    EXPECT_EQ(script::parse(text), script::Command(script::Key{true, 13}));
+    ASSERT_TRUE(reader.next());
+    const std::optional<ScriptLine> key = reader.next();
+    ASSERT_TRUE(key);
+    EXPECT_EQ(key->number, 3);
+    EXPECT_EQ(key->command, script::Command(script::Key{true, 13}));
     EXPECT_EQ(errorOf(readForReplay, "load\n\ntick ball x\nmenu level 9\n"),
               "line 3: expected a whole number from 0 to 100000000, got 'x'");
-}
-
-std::vector<std::pair<int, std::string>> linesOf(std::istream& in) {
-    ScriptReader reader(in);
-    std::vector<std::pair<int, std::string>> seen;
-    for (std::string text; reader.next(text);) seen.emplace_back(reader.lineNumber(), text);
-    return seen;
 }
 
 // An editor's byte-order mark is invisible: before the first line it is no part of the script.
@@ -66,7 +66,7 @@ TEST(ScriptReader, SkipsAByteOrderMarkBeforeTheFirstLineOnly) {
 }
 
 TEST(ScriptReader, TakesALineOf65536BytesButNoLonger) {
-    const std::string longest(ScriptReader::kLongestLine, 'x');
+    const std::string longest = "answer " + std::string(ScriptReader::kLongestLine - 7, 'x');
     // The longest line, ended by a line break or by the end of the script.
     for (const std::string& script : {"load\n" + longest + "\nstate\n", "load\n" + longest}) {
         std::istringstream in(script);
@@ -131,7 +131,8 @@ TEST(ScriptReader, QuotesControlBytesAndJunkEscaped) {
 
 TEST(ReplayScript, RefusesWhatNoGameCanGiveNamingTheLine) {
     const std::pair<const char*, const char*> refused[] = {
-        {"load\nset intBalls 9\n", "line 2: 'set' cannot come from a game"},
+        {"load\nset intBalls 9\n",
+         "line 2: 'set' cannot come from a game, so it cannot be replayed"},
         {"load\n\nelement ball 1 1\n", "line 3: 'element' cannot come from a game"},
         {"load\nbrick 4 hide\n", "line 2: 'brick' cannot come from a game"},
         {"load\nstamp 1 1\n", "line 2: 'stamp' cannot come from a game"},

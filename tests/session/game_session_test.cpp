@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <random>
 #include <sstream>
+#include <thread>
 
 #include "script/script_reader.h"
 #include "script/state_json.h"
@@ -12,6 +14,7 @@
 #include "support/fake_game.h"
 #include "support/fake_window.h"
 #include "support/lines_kept.h"
+#include "support/text_script.h"
 
 namespace zidolom {
 namespace {
@@ -19,6 +22,21 @@ namespace {
 // Clocks tick only while they run, as the window's do.
 void tickIfRunning(GameSession& session, GameClock clock) {
     if (clockRuns(session.game(), clock)) session.tick(clock);
+}
+
+// A replay reads its script on a thread of its own, so a tick may come before
+// the lines do: a test ticks on until the replay ends, and gives up after
+// this long rather than hang.
+constexpr auto kReplayPatience = std::chrono::seconds(120);
+
+// Ticks the clocks as the window does, the ball's while it runs, until the replay ends.
+void tickUntilEnded(GameSession& session) {
+    const auto deadline = std::chrono::steady_clock::now() + kReplayPatience;
+    while (!session.replayEnded() && std::chrono::steady_clock::now() < deadline) {
+        const bool flying = clockRuns(session.game(), GameClock::Ball);
+        session.tick(flying ? GameClock::Ball : GameClock::Paddle);
+        std::this_thread::yield();
+    }
 }
 
 // A player who presses keys and menus at random, on a fixed seed.
@@ -97,7 +115,7 @@ std::vector<std::string> simulate(const std::string& script) {
     std::istringstream in(script);
     ScriptReader reader(in);
     std::string out;
-    for (std::string line; reader.next(line);) simulator.run(line, out);
+    while (const std::optional<ScriptLine> line = reader.next()) simulator.run(line->command, out);
     std::vector<std::string> answers;
     std::istringstream lines(out);
     for (std::string line; std::getline(lines, line);) answers.push_back(line);
@@ -220,13 +238,14 @@ class ReplayedSession : public ::testing::Test {
     // pressing keys and game menus all the while; returns its answers.
     std::vector<std::string> replay(const std::string& script, unsigned seed) {
         PlayMode mode;
-        mode.replay = std::make_unique<std::istringstream>(script);
+        mode.replay = textScript(script);
         mode.answers = &answers_;
         GameSession session(window_.stage(), window_.player(), std::move(mode));
         session.onReplayEnded([this] { ++endsTold_; });
         session.load(solidPictures());
         std::mt19937 dice(seed);
-        for (int step = 0; step < 1000000 && !session.replayEnded(); ++step) {
+        const auto deadline = std::chrono::steady_clock::now() + kReplayPatience;
+        while (!session.replayEnded() && std::chrono::steady_clock::now() < deadline) {
             const int roll = static_cast<int>(dice() % 8);
             if (roll == 0) session.key({true, static_cast<int16_t>(dice() % 2 ? 13 : 37)});
             if (roll == 1) session.menu({script::Menu::NewGame});
@@ -297,15 +316,14 @@ TEST_F(ReplayedSession, ACutAtTheNamePromptEndsWithTheBallLostAndThePromptShown)
 TEST_F(ReplayedSession, ABadLineLaterOnEndsTheReplayThere) {
     std::ostringstream errors;
     PlayMode mode;
-    mode.replay = std::make_unique<std::istringstream>(
-        "load\nkey down 39\ntick paddle 4\nstate\nset intBalls 9\nstate\n");
+    mode.replay = textScript("load\nkey down 39\ntick paddle 4\nstate\nset intBalls 9\nstate\n");
     mode.replayName = "game.sim";
     mode.answers = &answers_;
     mode.errors = &errors;
     GameSession session(window_.stage(), window_.player(), std::move(mode));
     session.onReplayEnded([this] { ++endsTold_; });
     session.load(solidPictures());
-    for (int i = 0; i < 10; ++i) session.tick(GameClock::Paddle);
+    tickUntilEnded(session);
     EXPECT_TRUE(session.replayEnded());
     EXPECT_EQ(endsTold_, 1);
     EXPECT_EQ(answers_.str(), simulate("load\nkey down 39\ntick paddle 4\nstate\n").at(0) + "\n");
@@ -316,11 +334,11 @@ TEST_F(ReplayedSession, ABadLineLaterOnEndsTheReplayThere) {
 
 TEST_F(ReplayedSession, ItsRecordListingShowsTheScriptsTableInTheWindow) {
     PlayMode mode;
-    mode.replay =
-        std::make_unique<std::istringstream>("store 1 250\nstore Igrač1 Ana\nload\nsettings\n");
+    mode.replay = textScript("store 1 250\nstore Igrač1 Ana\nload\nsettings\n");
     mode.answers = &answers_;
     GameSession session(window_.stage(), window_.player(), std::move(mode));
     session.load(solidPictures());
+    tickUntilEnded(session);
     EXPECT_EQ(answers_.str(), "{\"VORLO Zidolom\":{\"1\":\"250\",\"Igrač1\":\"Ana\"}}\n");
     session.menu({script::Menu::HighScore});
     ASSERT_EQ(window_.messages.shown().size(), 1u);
@@ -332,14 +350,14 @@ TEST_F(ReplayedSession, ItsRecordListingShowsTheScriptsTableInTheWindow) {
 TEST_F(ReplayedSession, TheViewersSoundSwitchSilencesTheReplayOnly) {
     const std::string script = "load\nrand 0.5 0.5\nkey down 13\ntick ball 300\nstate\n";
     PlayMode mode;
-    mode.replay = std::make_unique<std::istringstream>(script);
+    mode.replay = textScript(script);
     mode.answers = &answers_;
     GameSession session(window_.stage(), window_.player(), std::move(mode));
     session.load(solidPictures());
     EXPECT_TRUE(session.soundChecked());
     session.menu({script::Menu::Sound});
     EXPECT_FALSE(session.soundChecked());
-    while (!session.replayEnded()) tickIfRunning(session, GameClock::Ball);
+    tickUntilEnded(session);
     EXPECT_TRUE(window_.cues.played.empty());
     const std::vector<std::string> simulated = simulate(script);
     EXPECT_EQ(answers_.str(), simulated.at(0) + "\n");

@@ -4,7 +4,8 @@
 Each case is a script, the exit status it must end with and a text that
 standard error must hold; a refused line's message quotes at most 80
 characters of it, so every message stays short. A line longer than 65536
-bytes is refused for its length alone.
+bytes is refused for its length alone, and so is a script that keeps too many
+draws or answers waiting.
 """
 import sys
 
@@ -44,6 +45,17 @@ CASES = [
      "zidolom-sim: line 18: a text longer than 1048576 bytes\n"),
     ("answer-after before a run of ticks", "load\nanswer-after\ntick ball 2\n", 2,
      "zidolom-sim: line 3: 'answer-after' must come just before a key, a menu or one tick\n"),
+    # Draws and answers wait for the game in bounded queues: a script that
+    # keeps more waiting is refused, however long it goes on.
+    ("endless answers", "load\n" + "answer Ana\n" * 100_000, 2,
+     "zidolom-sim: line 66: more than 64 answers waiting: "
+     "a game asks for a name once between two ticks\n"),
+    ("endless cancels", "answer-cancel\n" * 100_000, 2,
+     "zidolom-sim: line 65: more than 64 answers waiting: "
+     "a game asks for a name once between two ticks\n"),
+    ("endless draws", "load\n" + "rand 0 0.5 0.25 0.125\n" * 100_000, 2,
+     "zidolom-sim: line 258: more than 1024 draws waiting: "
+     "a game takes a few between two ticks\n"),
 ]
 
 

@@ -11,6 +11,7 @@
 #include "session/recording_file_sink.h"
 #include "simulator.h"
 #include "support/test_window.h"
+#include "support/text_script.h"
 #include "ui/main_window.h"
 
 using zidolom::MainWindow;
@@ -25,7 +26,7 @@ std::string simulate(const std::string& script) {
     std::istringstream in(script);
     zidolom::ScriptReader reader(in);
     std::string out;
-    for (std::string line; reader.next(line);) simulator.run(line, out);
+    while (const auto line = reader.next()) simulator.run(line->command, out);
     return out;
 }
 
@@ -99,7 +100,7 @@ class RecordingWindowTest : public QObject {
             "load\nkey down 39\ntick paddle 5\nkey up 39\nrand 0.7 0.2\nkey down 13\n"
             "tick ball 30\ntick paddle 2\nstate\n";
         PlayMode mode;
-        mode.replay = std::make_unique<std::istringstream>(script);
+        mode.replay = zidolom::textScript(script);
         std::ostringstream answers;
         mode.answers = &answers;
         TestWindow window(std::move(mode));

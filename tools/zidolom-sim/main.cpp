@@ -28,12 +28,12 @@ int main() {
     zidolom::Simulator simulator;
     zidolom::ScriptReader reader(std::cin);
     try {
-        for (std::string line; reader.next(line);) {
+        while (const std::optional<zidolom::ScriptLine> line = reader.next()) {
             std::string out;
             try {
-                simulator.run(line, out);
+                simulator.run(line->command, out);
             } catch (const zidolom::ScriptError& error) {
-                return mistake("line " + std::to_string(reader.lineNumber()) + ": " + error.what());
+                return mistake(zidolom::atLine(line->number, error.what()));
             }
             std::cout << out << std::flush;
         }

@@ -30,8 +30,7 @@ Simulator::Simulator()
               },
               {&answers_, true}) {}
 
-void Simulator::run(const std::string& line, std::string& out) {
-    const script::Command command = script::parse(line);
+void Simulator::run(const script::Command& command, std::string& out) {
     if (script::notFromAGame(command) == nullptr) {
         runner_.run(command);
         out += answers_.str();

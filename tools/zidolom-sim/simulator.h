@@ -18,8 +18,10 @@ class Simulator {
   public:
     Simulator();
 
-    // Carries out one command line; answers, if any, are added to out.
-    void run(const std::string& line, std::string& out);
+    // Carries out one command; answers, if any, are added to out.
+    void run(const script::Command& command, std::string& out);
+    // Carries out one command line (as ScriptReader hands it out).
+    void run(const std::string& line, std::string& out) { run(script::parse(line), out); }
 
     // The game once loaded, else nothing; the record store; prompts shown.
     const Game* game() const { return runner_.loaded() ? &runner_.game() : nullptr; }

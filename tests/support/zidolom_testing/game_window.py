@@ -19,12 +19,13 @@ class GameWindow:
     Every run gets its own empty runtime dir, and its own empty config dir
     unless config_dir names one to share between runs. extra_env is added to
     the game's environment, args go on its command line, it runs in the folder
-    cwd (by default the test's own), and the window is the one whose caption
-    matches caption, a regular expression.
+    cwd (by default the test's own) reading stdin (by default the test's own),
+    and the window is the one whose caption matches caption, a regular
+    expression.
     """
 
     def __init__(self, binary, display, config_dir=None, extra_env=None, args=(),
-                 caption=f"^{CAPTION}$", cwd=None):
+                 caption=f"^{CAPTION}$", cwd=None, stdin=None):
         self._extra_env = extra_env or {}
         self._binary = binary
         self._display = display
@@ -32,6 +33,7 @@ class GameWindow:
         self._args = list(args)
         self._caption = caption
         self._cwd = cwd
+        self._stdin = stdin
         self._home = None
         self._process = None
         self._log = None
@@ -48,7 +50,8 @@ class GameWindow:
         self._log = open(os.path.join(self._home.name, "game.log"), "w+b")
         self._answers = open(os.path.join(self._home.name, "answers.txt"), "w+b")
         self._process = subprocess.Popen([self._binary, *self._args], env=env, cwd=self._cwd,
-                                         stdout=self._answers, stderr=self._log)
+                                         stdin=self._stdin, stdout=self._answers,
+                                         stderr=self._log)
         try:
             self.window_id = poll(lambda: self.find_window(self._caption), 60,
                                   interval=0.2, what="the game window")

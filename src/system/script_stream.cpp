@@ -1,0 +1,43 @@
+#include "system/script_stream.h"
+
+#include <system_error>
+#include <utility>
+
+namespace zidolom {
+
+namespace {
+
+constexpr std::size_t kPiece = 1 << 16;
+
+}  // namespace
+
+ScriptStream::ScriptStream(std::unique_ptr<ScriptFile> file)
+    : std::istream(nullptr), buffer_(std::move(file)) {
+    rdbuf(&buffer_);
+}
+
+ScriptStream::FileBuffer::FileBuffer(std::unique_ptr<ScriptFile> file)
+    : file_(std::move(file)), piece_(kPiece) {}
+
+// The stream catches what is thrown here and sets its badbit.
+ScriptStream::FileBuffer::int_type ScriptStream::FileBuffer::underflow() {
+    std::size_t got = 0;
+    try {
+        got = file_->read(piece_.data(), piece_.size());
+    } catch (const std::system_error& failed) {
+        readError_ = failed.code().message();
+        throw;
+    }
+    if (got == 0) return traits_type::eof();
+    setg(piece_.data(), piece_.data(), piece_.data() + got);
+    return traits_type::to_int_type(piece_[0]);
+}
+
+std::variant<std::unique_ptr<ScriptStream>, std::string> openScript(const std::string& path,
+                                                                    std::ostream& errors) {
+    auto opened = ScriptFile::open(path, errors);
+    if (auto* mistake = std::get_if<std::string>(&opened)) return std::move(*mistake);
+    return std::make_unique<ScriptStream>(std::move(std::get<std::unique_ptr<ScriptFile>>(opened)));
+}
+
+}  // namespace zidolom

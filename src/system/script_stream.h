@@ -1,0 +1,50 @@
+#pragma once
+
+#include <istream>
+#include <memory>
+#include <ostream>
+#include <streambuf>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "system/script_file.h"
+
+namespace zidolom {
+
+// A script file read as a stream, in big pieces as it is asked, through a
+// buffer of the game's own. A read error sets the stream's badbit;
+// readError() then says why.
+class ScriptStream : public std::istream {
+  public:
+    explicit ScriptStream(std::unique_ptr<ScriptFile> file);
+
+    // From any thread: a read waiting for a pipe's writer gives up, and the
+    // stream ends there.
+    void stop() { buffer_.stop(); }
+    const std::string& readError() const { return buffer_.readError(); }
+
+  private:
+    class FileBuffer : public std::streambuf {
+      public:
+        explicit FileBuffer(std::unique_ptr<ScriptFile> file);
+        void stop() { file_->stop(); }
+        const std::string& readError() const { return readError_; }
+
+      protected:
+        int_type underflow() override;
+
+      private:
+        std::unique_ptr<ScriptFile> file_;
+        std::vector<char> piece_;
+        std::string readError_;
+    };
+
+    FileBuffer buffer_;
+};
+
+// Opens the script at path as ScriptFile::open does, as a stream.
+std::variant<std::unique_ptr<ScriptStream>, std::string> openScript(const std::string& path,
+                                                                    std::ostream& errors);
+
+}  // namespace zidolom

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "session/game_events.h"
+#include "session/game_session.h"
+#include "session/solid_pictures.h"
+#include "support/fake_window.h"
+#include "support/text_script.h"
+
+namespace zidolom {
+namespace {
+
+// The replay reads on a thread of its own: a test waits for what it reads,
+// and gives up after this long rather than hang.
+constexpr auto kPatience = std::chrono::seconds(120);
+
+// A replay in the game window, on a script whose writer the test plays.
+class ReplayFromAWriter : public ::testing::Test {
+  protected:
+    void start(const std::string& text, bool writerStays) {
+        auto file = std::make_unique<TextScriptFile>(text, writerStays);
+        writer_ = file.get();
+        PlayMode mode;
+        mode.replay = std::make_unique<ScriptStream>(std::move(file));
+        mode.replayName = "game.sim";
+        mode.answers = &answers_;
+        mode.errors = &errors_;
+        session_.emplace(window_.stage(), window_.player(), std::move(mode));
+        session_->onReplayEnded([this] { ++endsTold_; });
+        session_->load(solidPictures());
+    }
+
+    // Ticks the clocks as the window does until the probe holds; whether it did in time.
+    template <typename Probe>
+    bool tickUntil(Probe holds) {
+        const auto deadline = std::chrono::steady_clock::now() + kPatience;
+        while (!holds() && std::chrono::steady_clock::now() < deadline) {
+            const bool flying = clockRuns(session_->game(), GameClock::Ball);
+            session_->tick(flying ? GameClock::Ball : GameClock::Paddle);
+            std::this_thread::yield();
+        }
+        return holds();
+    }
+
+    int answerCount() const {
+        const std::string text = answers_.str();
+        return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+    }
+
+    FakeWindow window_;
+    std::ostringstream answers_;
+    std::ostringstream errors_;
+    TextScriptFile* writer_ = nullptr;
+    std::optional<GameSession> session_;
+    int endsTold_ = 0;
+};
+
+// The writer pauses with the pipe open: the game's ticks go on without
+// waiting for it, the replay goes on once it writes again, and a game closed
+// while it pauses ends at once.
+TEST_F(ReplayFromAWriter, APausingWriterNeverHoldsUpTheGame) {
+    start("load\nrand 0.7 0.2\nkey down 13\ntick ball 30\nstate\n", true);
+    ASSERT_TRUE(tickUntil([this] { return answerCount() == 1; }));
+    for (int i = 0; i < 1000; ++i) session_->tick(GameClock::Paddle);
+    EXPECT_FALSE(session_->replayEnded());
+    writer_->write("tick ball 5\nstate\n", true);
+    ASSERT_TRUE(tickUntil([this] { return answerCount() == 2; }));
+    EXPECT_FALSE(session_->replayEnded());
+    session_.reset();
+    EXPECT_EQ(endsTold_, 0);
+    EXPECT_EQ(errors_.str(), "");
+}
+
+TEST_F(ReplayFromAWriter, EndsWhenTheWriterGoes) {
+    start("load\nstate\n", true);
+    ASSERT_TRUE(tickUntil([this] { return answerCount() == 1; }));
+    EXPECT_FALSE(session_->replayEnded());
+    writer_->write("", false);
+    EXPECT_TRUE(tickUntil([this] { return session_->replayEnded(); }));
+    EXPECT_EQ(endsTold_, 1);
+    EXPECT_EQ(errors_.str(), "");
+}
+
+// A line the reader refuses, or a command the runner refuses, ends the
+// replay with one message naming its line once; what came before is played.
+TEST_F(ReplayFromAWriter, ARefusedLineEndsTheReplayNamingItOnce) {
+    std::string answers;
+    for (int i = 0; i < 65; ++i) answers += "answer Ana\n";
+    std::string draws = "rand";
+    for (int i = 0; i < 1025; ++i) draws += " 0";
+    const std::pair<std::string, std::string> cases[] = {
+        {"load\nstate\nanswer " + std::string(70000, 'x') + "\nstate\n",
+         "line 3: longer than 65536 bytes"},
+        {"load\nstate\n" + answers + "state\n",
+         "line 67: more than 64 answers waiting: a game asks for a name once between two ticks"},
+        {"load\nstate\n" + draws + "\nstate\n",
+         "line 3: more than 1024 draws waiting: a game takes a few between two ticks"},
+    };
+    for (const auto& [script, message] : cases) {
+        answers_.str({});
+        errors_.str({});
+        endsTold_ = 0;
+        start(script, true);
+        EXPECT_TRUE(tickUntil([this] { return session_->replayEnded(); })) << message;
+        EXPECT_EQ(answerCount(), 1) << message;
+        EXPECT_EQ(errors_.str(), "zidolom: game.sim: " + message + "; the replay ends here\n");
+        EXPECT_EQ(endsTold_, 1);
+    }
+}
+
+}  // namespace
+}  // namespace zidolom

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "system/script_stream.h"
+
+namespace zidolom {
+
+// A script held in memory, read as the game reads a script file. A writer
+// that pauses can be played: after the text it waits, as a pipe whose writer
+// is still at work, until more comes, the writer ends, or stop is called.
+class TextScriptFile : public ScriptFile {
+  public:
+    explicit TextScriptFile(std::string text, bool writerStays = false)
+        : text_(std::move(text)), writerStays_(writerStays) {}
+
+    std::size_t read(char* buffer, std::size_t size) override {
+        std::unique_lock lock(mutex_);
+        stirred_.wait(lock, [&] { return stopped_ || read_ < text_.size() || !writerStays_; });
+        if (stopped_) return 0;
+        const std::size_t count = std::min(size, text_.size() - read_);
+        std::memcpy(buffer, text_.data() + read_, count);
+        read_ += count;
+        return count;
+    }
+
+    void stop() override {
+        const std::lock_guard lock(mutex_);
+        stopped_ = true;
+        stirred_.notify_all();
+    }
+
+    // The writer writes more, and goes when told to.
+    void write(const std::string& more, bool writerStays) {
+        const std::lock_guard lock(mutex_);
+        text_ += more;
+        writerStays_ = writerStays;
+        stirred_.notify_all();
+    }
+
+  private:
+    std::mutex mutex_;
+    std::condition_variable stirred_;
+    std::string text_;
+    std::size_t read_ = 0;
+    bool writerStays_;
+    bool stopped_ = false;
+};
+
+inline std::unique_ptr<ScriptStream> textScript(std::string text) {
+    return std::make_unique<ScriptStream>(std::make_unique<TextScriptFile>(std::move(text)));
+}
+
+}  // namespace zidolom
