@@ -87,8 +87,8 @@ std::string ScriptRunner::state() {
 
 void ScriptRunner::load(const script::Load& load) {
     if (game_) throw ScriptError("'load' runs once");
-    game_.emplace(Ports{stage_.ballClock, stage_.paddleClock, log_, player_.random, records_,
-                        stage_.view, stage_.cueDirectory});
+    game_.emplace(
+        Ports{stage_.ballClock, stage_.paddleClock, log_, player_.random, records_, stage_.view});
     game_->Form_Load(pictures_(load));
 }
 

@@ -24,7 +24,6 @@ struct Stage {
     Clock& paddleClock;
     CuePlayer& cues;
     View& view;
-    std::string cueDirectory;
     std::function<ClockReading(GameClock)> readClock;
 };
 

@@ -11,7 +11,7 @@ def quiet_environment(home, platform, config=None, **overrides):
 
     The settings go to config (home/config unless given), the runtime folder is
     home/runtime, and the sound server named there never answers, so the game
-    plays silently. Qt draws through platform; overrides name the test's own
+    plays silently, unless overrides name one. Qt draws through platform; overrides name the test's own
     display or compositor, if any.
     """
     config = config or os.path.join(home, "config")
@@ -20,5 +20,6 @@ def quiet_environment(home, platform, config=None, **overrides):
     os.makedirs(runtime, mode=0o700, exist_ok=True)
     env = {name: value for name, value in os.environ.items() if name not in _DESKTOP_VARIABLES}
     env.update(QT_QPA_PLATFORM=platform, XDG_CONFIG_HOME=config, XDG_RUNTIME_DIR=runtime,
-               PULSE_SERVER="unix:" + os.path.join(runtime, "no-pulse-server"), **overrides)
+               PULSE_SERVER="unix:" + os.path.join(runtime, "no-pulse-server"))
+    env.update(overrides)
     return env
