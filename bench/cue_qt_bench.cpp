@@ -43,8 +43,8 @@ zidolom::CueFiles allCues(const char* name) {
 
 // An output on the server, once its own thread has opened it; false without one.
 bool opens(zidolom::OpenAlOutput& output) {
-    QTest::qWaitFor([&] { return output.isOpen() || output.failed(); }, 10000);
-    return output.isOpen();
+    return QTest::qWaitFor([&] { return output.isOpen() || output.failed(); }, 10000) &&
+           output.isOpen();
 }
 
 // A player whose output has opened (or found none).
