@@ -21,7 +21,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/cue_samples.h"
 #include "platform/openal_cue_player.h"
 #include "platform/openal_output.h"
 
@@ -34,6 +33,26 @@ QTemporaryDir& cueDir() {
 
 std::string cuePath(const char* name) {
     return cueDir().filePath(name).toStdString();
+}
+
+// Every cue plays the same file.
+zidolom::CueFiles allCues(const char* name) {
+    const std::string path = cuePath(name);
+    return {path, path, path, path};
+}
+
+// An output on the server, once its own thread has opened it; false without one.
+bool opens(zidolom::OpenAlOutput& output) {
+    return QTest::qWaitFor([&] { return output.isOpen() || output.failed(); }, 10000) &&
+           output.isOpen();
+}
+
+// A player whose output has opened (or found none).
+void letOpen(zidolom::OpenAlCuePlayer& player) {
+    for (int tries = 0; tries < 20; ++tries) {
+        player.PlayCue(zidolom::Cue::LostBall);
+        QTest::qWait(100);
+    }
 }
 
 // A square-wave tone of the given length, 16-bit mono at 44100 Hz.
@@ -61,20 +80,20 @@ void writeGarbage(const QString& path) {
 }
 
 void playOne(benchmark::State& state, const char* name) {
-    const std::string path = cuePath(name);
-    zidolom::OpenAlCuePlayer player({path});
+    zidolom::OpenAlCuePlayer player(allCues(name));
+    letOpen(player);
     for (auto _ : state) {
-        player.PlayCue(path);
+        player.PlayCue(zidolom::Cue::LostBall);
         QCoreApplication::processEvents();
     }
 }
 
 // Only the call itself, as the ball tick sees it; the event loop runs untimed.
 void BM_PlayCueCallOnly(benchmark::State& state) {
-    const std::string path = cuePath("2.dat");
-    zidolom::OpenAlCuePlayer player({path});
+    zidolom::OpenAlCuePlayer player(allCues("2.dat"));
+    letOpen(player);
     for (auto _ : state) {
-        player.PlayCue(path);
+        player.PlayCue(zidolom::Cue::LostBall);
         state.PauseTiming();
         QCoreApplication::processEvents();
         state.ResumeTiming();
@@ -83,31 +102,29 @@ void BM_PlayCueCallOnly(benchmark::State& state) {
 
 // The first cue after a quiet spell also wakes the paused output.
 void BM_PlayWakingPausedOutput(benchmark::State& state) {
-    zidolom::OpenAlOutput output;
-    if (!output.isOpen()) {
+    zidolom::OpenAlOutput output(allCues("2.dat"));
+    if (!opens(output)) {
         state.SkipWithError("no sound output");
         return;
     }
-    const zidolom::OpenAlOutput::Cue cue = output.add(zidolom::loadCueSamples(cuePath("2.dat")));
     for (auto _ : state) {
         state.PauseTiming();
         output.pause();
         state.ResumeTiming();
-        output.play(cue);
+        output.play(0);
     }
 }
 
-// Pausing runs on the game's thread too, once the output has been quiet for a moment.
+// Pausing is asked on the game's thread too, once the output has been quiet for a moment.
 void BM_PauseQuietOutput(benchmark::State& state) {
-    zidolom::OpenAlOutput output;
-    if (!output.isOpen()) {
+    zidolom::OpenAlOutput output(allCues("2.dat"));
+    if (!opens(output)) {
         state.SkipWithError("no sound output");
         return;
     }
-    const zidolom::OpenAlOutput::Cue cue = output.add(zidolom::loadCueSamples(cuePath("2.dat")));
     for (auto _ : state) {
         state.PauseTiming();
-        output.play(cue);
+        output.play(0);
         QTest::qWait(300);
         state.ResumeTiming();
         output.pause();
@@ -183,13 +200,13 @@ void printServerFigures() {
         return;
     }
     printCpu("no player at all:", 5);
-    const std::string longCue = cuePath("long.dat");
     {
-        zidolom::OpenAlCuePlayer player({longCue});
-        QTest::qWait(500);
+        zidolom::OpenAlCuePlayer player(allCues("long.dat"));
+        letOpen(player);
+        QTest::qWait(2500);
         std::vector<double> buffer;
         for (int round = 0; round < 7; ++round) {
-            player.PlayCue(longCue);
+            player.PlayCue(zidolom::Cue::LostBall);
             QTest::qWait(300);
             sinkInputs(&report);
             buffer.push_back(usecField(report, "Buffer Latency"));
@@ -207,8 +224,10 @@ void printServerFigures() {
         std::printf("after the cue: the game's stream is %s\n", corked ? "corked" : "NOT corked");
         printCpu("no cue playing (output paused):", 5);
     }
-    zidolom::OpenAlOutput running;
-    printCpu("for comparison, an output fed silence:", 5);
+    // Nothing pauses an output without its player: after the cue it is fed silence.
+    zidolom::OpenAlOutput running(allCues("long.dat"));
+    if (opens(running)) running.play(0);
+    printCpu("for comparison, an output kept running:", 5);
 }
 
 }  // namespace

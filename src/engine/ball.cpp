@@ -51,7 +51,7 @@ void Game::bounceOffWalls() {
     } else {
         return;
     }
-    playCue(kCueWall);
+    playCue(Cue::Wall);
 }
 
 // Whether the tick goes on to the bricks: false once the ball is lost.
@@ -79,7 +79,7 @@ void Game::loseBall() {
     st_.intBalls = add16(st_.intBalls, -1);
     st_.intPaddleDir = 0;
     writeBallsLabel();
-    playCue(kCueLost);
+    playCue(Cue::LostBall);
     if (st_.intBalls == 0) ports_.records.CheckHighScore(st_);
 }
 
@@ -99,7 +99,7 @@ void Game::rebound(int paddleLeft) {
         st_.intBallDX = static_cast<int16_t>(-across);
     }
     st_.intBallDY = static_cast<int16_t>(std::abs(st_.intBallDX) - 5);
-    playCue(kCuePaddle);
+    playCue(Cue::Paddle);
 }
 
 }  // namespace zidolom

@@ -38,7 +38,7 @@ void Game::hitBrick() {
     st_.lngScore = add32(st_.lngScore, points);
     st_.lngLevelScore = add32(st_.lngLevelScore, points);
     writeScoreLabel();
-    playCue(kCueBrick);
+    playCue(Cue::Brick);
     if (st_.lngLevelScore == wallPoints(st_.intRows)) NewLevel();
 }
 

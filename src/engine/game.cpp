@@ -2,13 +2,11 @@
 
 #include <utility>
 
-#include "engine/cue_files.h"
 #include "engine/key_codes.h"
 
 namespace zidolom {
 
-Game::Game(Ports ports)
-    : ports_(std::move(ports)), field_(ports_.view), cuePaths_(cuePaths(ports_.cueDirectory)) {}
+Game::Game(Ports ports) : ports_(std::move(ports)), field_(ports_.view) {}
 
 void Game::Form_Load(Pictures pictures) {
     BallTimer_ = &ports_.ballClock;
@@ -82,7 +80,7 @@ void Game::mnuSound_Click() {
 }
 
 void Game::playCue(Cue cue) {
-    if (controls_.mnuSoundChecked != 0) ports_.cues.PlayCue(cuePaths_[cue]);
+    if (controls_.mnuSoundChecked != 0) ports_.cues.PlayCue(cue);
 }
 
 void Game::writeScoreLabel() {

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
-#include <string>
 
 #include "engine/controls.h"
 #include "engine/game_state.h"
@@ -19,8 +17,6 @@ struct Ports {
     Random& random;
     RecordKeeper& records;
     View& view;
-    // Where the cue files lie: the executable's directory.
-    std::string cueDirectory;
 };
 
 // The sizes the playfield is laid out from.
@@ -59,8 +55,6 @@ class Game {
     const Clock* PaddleTimer() const { return PaddleTimer_; }
 
   private:
-    enum Cue { kCueLost, kCueWall, kCueBrick, kCuePaddle };
-
     void SelectLevel(int16_t index);
     void NewGame();
     void NewLevel();
@@ -87,7 +81,6 @@ class Game {
     Controls controls_;
     Clock* BallTimer_ = nullptr;
     Clock* PaddleTimer_ = nullptr;
-    std::array<std::string, 4> cuePaths_;
 };
 
 }  // namespace zidolom

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 namespace zidolom {
 
@@ -21,11 +20,15 @@ class Clock {
     virtual void release() = 0;
 };
 
-// Plays a cue file in the background; returns at once, never fails.
+// The game's sounds, named for what happened.
+enum class Cue { LostBall, Wall, Brick, Paddle };
+
+// Plays a cue in the background; returns at once, never fails. Which sound
+// each cue is, and where it comes from, is the player's business.
 class CuePlayer {
   public:
     virtual ~CuePlayer() = default;
-    virtual void PlayCue(const std::string& path) = 0;
+    virtual void PlayCue(Cue cue) = 0;
 };
 
 // Single-precision draws in [0, 1), never 1.0.

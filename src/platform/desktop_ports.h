@@ -16,7 +16,6 @@ namespace zidolom {
 struct DesktopPorts {
     explicit DesktopPorts(const QString& cueFolder);
 
-    QString cueDirectory;
     QtClock ballClock;
     QtClock paddleClock;
     OpenAlCuePlayer cues;

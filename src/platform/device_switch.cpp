@@ -2,46 +2,64 @@
 
 #include <condition_variable>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <utility>
 
 namespace zidolom {
 
 struct DeviceSwitch::Shared {
-    Action pause;
-    Action resume;
+    Actions actions;
     std::mutex mutex;
     std::condition_variable changed;
-    bool wanted = true;
+    Stage stage = Stage::Opening;
+    bool wanted = false;
     bool applied = true;
     bool stopping = false;
     bool finished = false;
 
-    // The thread's whole life: apply what is asked, until asked to stop.
+    // The thread's whole life: open, apply what is asked until asked to stop, close.
     void serve() {
+        const bool opened = actions.open();
         std::unique_lock lock(mutex);
-        for (;;) {
+        stage = opened ? Stage::Open : Stage::Failed;
+        while (opened) {
             changed.wait(lock, [this] { return stopping || wanted != applied; });
             if (stopping) break;
             const bool running = wanted;
             lock.unlock();
-            running ? resume() : pause();
+            running ? actions.resume() : actions.pause();
             lock.lock();
             applied = running;
+        }
+        if (opened) {
+            lock.unlock();
+            actions.close();
+            lock.lock();
         }
         finished = true;
         changed.notify_all();
     }
 };
 
-DeviceSwitch::DeviceSwitch(Action pause, Action resume) : shared_(std::make_shared<Shared>()) {
-    shared_->pause = std::move(pause);
-    shared_->resume = std::move(resume);
-    std::thread([shared = shared_] { shared->serve(); }).detach();
+DeviceSwitch::DeviceSwitch(Actions actions) : shared_(std::make_shared<Shared>()) {
+    shared_->actions = std::move(actions);
+    try {
+        std::thread([shared = shared_] { shared->serve(); }).detach();
+    } catch (const std::system_error&) {
+        // No thread to spare (a process at its limits): as good as no output.
+        shared_->stage = Stage::Failed;
+        shared_->finished = true;
+    }
 }
 
 DeviceSwitch::~DeviceSwitch() {
     stop(std::chrono::milliseconds(0));
+}
+
+DeviceSwitch::Stage DeviceSwitch::stage() const {
+    const std::lock_guard lock(shared_->mutex);
+    return shared_->stage;
 }
 
 void DeviceSwitch::setRunning(bool running) {

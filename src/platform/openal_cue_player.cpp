@@ -3,8 +3,7 @@
 #include <QGuiApplication>
 #include <QWindow>
 #include <algorithm>
-
-#include "platform/cue_samples.h"
+#include <utility>
 
 namespace zidolom {
 
@@ -19,6 +18,11 @@ constexpr int kLingerMs = 100;
 constexpr int kPaintWaitStepMs = 20;
 constexpr int kMaxPaintWaits = 50;
 
+// How often a cue may try a new output while there is none.
+constexpr auto kRetryEvery = std::chrono::seconds(3);
+// How long the end of the program waits for the output to close.
+constexpr auto kCloseGrace = std::chrono::milliseconds(500);
+
 bool windowAwaitsFirstPaint() {
     if (qGuiApp == nullptr) return false;
     const QWindowList windows = QGuiApplication::topLevelWindows();
@@ -29,50 +33,50 @@ bool windowAwaitsFirstPaint() {
 
 }  // namespace
 
-OpenAlCuePlayer::OpenAlCuePlayer(const std::vector<std::string>& paths, QObject* parent)
-    : QObject(parent), paths_(paths) {
+OpenAlCuePlayer::OpenAlCuePlayer(CueFiles files, QObject* parent)
+    : QObject(parent), files_(std::move(files)) {
     idle_.setSingleShot(true);
     connect(&idle_, &QTimer::timeout, this, &OpenAlCuePlayer::pauseWhenDone);
     QTimer::singleShot(0, this, &OpenAlCuePlayer::openAfterFirstPaint);
 }
 
-// A new cue cuts off the one still playing: of two events only the later is heard.
-void OpenAlCuePlayer::PlayCue(const std::string& path) {
-    open();
-    const LoadedCue& loaded = cueFor(path);
-    output_->play(loaded.cue);
-    if (loaded.cue != OpenAlOutput::kSilence) idle_.start(loaded.milliseconds + kLingerMs);
+OpenAlCuePlayer::~OpenAlCuePlayer() {
+    if (output_) output_->closeWithin(kCloseGrace);
 }
 
-// Opening the sound output and decoding take a moment: the window comes first.
+// A new cue cuts off the one still playing: of two events only the later is heard.
+void OpenAlCuePlayer::PlayCue(Cue cue) {
+    if (!outputReady()) return;
+    const int milliseconds = output_->play(cueIndex(cue));
+    if (milliseconds > 0) idle_.start(milliseconds + kLingerMs);
+}
+
+// Opening the sound output takes a moment of the machine: the window comes first.
 void OpenAlCuePlayer::openAfterFirstPaint() {
     if (windowAwaitsFirstPaint() && ++waitsForPaint_ < kMaxPaintWaits) {
         QTimer::singleShot(kPaintWaitStepMs, this, &OpenAlCuePlayer::openAfterFirstPaint);
         return;
     }
-    open();
+    if (!output_) open();
 }
 
 void OpenAlCuePlayer::open() {
-    if (output_) return;
-    output_ = std::make_unique<OpenAlOutput>();
-    for (const std::string& path : paths_) cueFor(path);
-    output_->pause();
+    output_ = std::make_unique<OpenAlOutput>(files_);
+    opened_ = std::chrono::steady_clock::now();
 }
 
-// Each file is decoded once, when the output opens or when first named.
-const OpenAlCuePlayer::LoadedCue& OpenAlCuePlayer::cueFor(const std::string& path) {
-    auto found = cues_.find(path);
-    if (found != cues_.end()) return found->second;
-    LoadedCue loaded;
-    if (output_->isOpen()) {
-        const CueSamples samples = loadCueSamples(path);
-        loaded = {output_->add(samples), samples.milliseconds()};
+// An output still opening is waited for, however long its server takes; one
+// that found no device or lost its server gives way to a new one, now and then.
+bool OpenAlCuePlayer::outputReady() {
+    if (!output_ || output_->failed()) {
+        if (!output_ || std::chrono::steady_clock::now() - opened_ >= kRetryEvery) open();
+        return false;
     }
-    return cues_.emplace(path, loaded).first->second;
+    return output_->isOpen();
 }
 
 void OpenAlCuePlayer::pauseWhenDone() {
+    if (!output_) return;
     if (output_->isPlaying()) {
         idle_.start(kLingerMs);
     } else {

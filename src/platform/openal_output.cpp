@@ -1,87 +1,154 @@
 #include "platform/openal_output.h"
 
+#include <AL/alext.h>
+
+#include <atomic>
+#include <utility>
+
 #include "platform/cue_samples.h"
 
 namespace zidolom {
 
-namespace {
+// What the output's thread opens and reads; the game's thread takes the
+// handles and the samples once the thread reports the output open.
+struct OpenAlOutput::Device {
+    explicit Device(const CueFiles& cueFiles) : files(cueFiles) {}
 
-// How long closing the output waits for a pause or wake still under way.
-constexpr std::chrono::milliseconds kSwitchGrace(500);
+    CueFiles files;
+    ALCdevice* device = nullptr;
+    ALCcontext* context = nullptr;
+    LPALCDEVICEPAUSESOFT pauseDevice = nullptr;
+    LPALCDEVICERESUMESOFT resumeDevice = nullptr;
+    std::vector<CueSamples> samples;
+    std::atomic<bool> lost = false;
 
-}  // namespace
-
-OpenAlOutput::OpenAlOutput() : device_(alcOpenDevice(nullptr)) {
-    if (device_ == nullptr) return;
-    context_ = alcCreateContext(device_, nullptr);
-    if (context_ == nullptr || !makeCurrent()) {
-        if (context_ != nullptr) alcDestroyContext(context_);
-        context_ = nullptr;
-        return;
+    bool open() {
+        device = alcOpenDevice(nullptr);
+        if (device == nullptr) return false;
+        context = alcCreateContext(device, nullptr);
+        if (context == nullptr) {
+            alcCloseDevice(device);
+            return false;
+        }
+        // Without the pause extension the output simply keeps running.
+        if (alcIsExtensionPresent(device, "ALC_SOFT_pause_device") == ALC_TRUE) {
+            pauseDevice = reinterpret_cast<LPALCDEVICEPAUSESOFT>(
+                alcGetProcAddress(device, "alcDevicePauseSOFT"));
+            resumeDevice = reinterpret_cast<LPALCDEVICERESUMESOFT>(
+                alcGetProcAddress(device, "alcDeviceResumeSOFT"));
+        }
+        for (const std::string& file : files) samples.push_back(loadCueSamples(file));
+        return true;
     }
-    alGenSources(1, &voice_);
-    // Without the pause extension the output simply keeps running.
-    if (alcIsExtensionPresent(device_, "ALC_SOFT_pause_device") != ALC_TRUE) return;
-    auto* pauseDevice =
-        reinterpret_cast<LPALCDEVICEPAUSESOFT>(alcGetProcAddress(device_, "alcDevicePauseSOFT"));
-    auto* resumeDevice =
-        reinterpret_cast<LPALCDEVICERESUMESOFT>(alcGetProcAddress(device_, "alcDeviceResumeSOFT"));
-    if (pauseDevice == nullptr || resumeDevice == nullptr) return;
-    ALCdevice* device = device_;
-    switch_ = std::make_unique<DeviceSwitch>([pauseDevice, device] { pauseDevice(device); },
-                                             [resumeDevice, device] { resumeDevice(device); });
+
+    void pause() {
+        if (pauseDevice != nullptr) pauseDevice(device);
+        noteConnection();
+    }
+
+    void resume() {
+        if (resumeDevice != nullptr) resumeDevice(device);
+        noteConnection();
+    }
+
+    // A server that ended (or a device unplugged) leaves the output for good:
+    // only a new one reaches the server that may come in its place.
+    void noteConnection() {
+        ALCint connected = ALC_TRUE;
+        alcGetIntegerv(device, ALC_CONNECTED, 1, &connected);
+        if (connected != ALC_TRUE) lost = true;
+    }
+
+    void close() {
+        alcDestroyContext(context);
+        alcCloseDevice(device);
+    }
+};
+
+DeviceSwitch::Actions OpenAlOutput::actionsOn(const std::shared_ptr<Device>& device) {
+    return {[device] { return device->open(); }, [device] { device->pause(); },
+            [device] { device->resume(); }, [device] { device->close(); }};
 }
+
+OpenAlOutput::OpenAlOutput(const CueFiles& files)
+    : device_(std::make_shared<Device>(files)), switch_(actionsOn(device_)) {}
 
 OpenAlOutput::~OpenAlOutput() {
-    // A device that a stalled server still holds in a pause or wake cannot be
-    // closed: it is left to the end of the process.
-    if (switch_ && !switch_->stop(kSwitchGrace)) return;
-    if (isOpen() && makeCurrent()) {
-        alDeleteSources(1, &voice_);
-        alDeleteBuffers(static_cast<ALsizei>(buffers_.size()), buffers_.data());
-        alcMakeContextCurrent(nullptr);
-        alcDestroyContext(context_);
-    }
-    if (device_ != nullptr) alcCloseDevice(device_);
+    dropCues();
 }
 
-OpenAlOutput::Cue OpenAlOutput::add(const CueSamples& samples) {
-    if (!isOpen() || samples.empty() || !makeCurrent()) return kSilence;
-    ALuint buffer = 0;
-    alGenBuffers(1, &buffer);
-    alBufferData(buffer, AL_FORMAT_MONO16, samples.mono.data(),
-                 static_cast<ALsizei>(samples.mono.size() * sizeof(samples.mono[0])), samples.rate);
-    if (alGetError() != AL_NO_ERROR) {
-        alDeleteBuffers(1, &buffer);
-        return kSilence;
-    }
-    buffers_.push_back(buffer);
-    return buffer;
+bool OpenAlOutput::isOpen() {
+    if (!holdsCues_ && switch_.stage() == DeviceSwitch::Stage::Open && !device_->lost) takeCues();
+    return holdsCues_;
 }
 
-void OpenAlOutput::play(Cue cue) {
-    if (!isOpen() || !makeCurrent()) return;
+bool OpenAlOutput::failed() const {
+    return device_->lost || switch_.stage() == DeviceSwitch::Stage::Failed;
+}
+
+// Copying the samples into the output's own buffers does not wait for the server.
+void OpenAlOutput::takeCues() {
+    if (!makeCurrent()) return;
+    alGenSources(1, &voice_);
+    for (const CueSamples& samples : device_->samples) {
+        Loaded loaded;
+        if (!samples.empty()) {
+            alGenBuffers(1, &loaded.buffer);
+            alBufferData(loaded.buffer, AL_FORMAT_MONO16, samples.mono.data(),
+                         static_cast<ALsizei>(samples.mono.size() * sizeof(samples.mono[0])),
+                         samples.rate);
+            loaded.milliseconds = samples.milliseconds();
+        }
+        if (alGetError() != AL_NO_ERROR) loaded = {};
+        cues_.push_back(loaded);
+    }
+    device_->samples.clear();
+    holdsCues_ = true;
+}
+
+// What the game's thread made in the output goes before its thread closes it.
+void OpenAlOutput::dropCues() {
+    if (!holdsCues_ || !makeCurrent()) return;
+    alDeleteSources(1, &voice_);
+    for (const Loaded& loaded : cues_) {
+        if (loaded.buffer != 0) alDeleteBuffers(1, &loaded.buffer);
+    }
+    cues_.clear();
+    alcMakeContextCurrent(nullptr);
+    holdsCues_ = false;
+}
+
+int OpenAlOutput::play(size_t index) {
+    if (!isOpen() || index >= cues_.size() || !makeCurrent()) return 0;
     alSourceStop(voice_);
-    if (cue == kSilence) return;
-    alSourcei(voice_, AL_BUFFER, static_cast<ALint>(cue));
+    const Loaded& loaded = cues_[index];
+    if (loaded.buffer == 0) return 0;
+    alSourcei(voice_, AL_BUFFER, static_cast<ALint>(loaded.buffer));
     alSourcePlay(voice_);
-    if (switch_) switch_->setRunning(true);
+    switch_.setRunning(true);
+    return loaded.milliseconds;
 }
 
 bool OpenAlOutput::isPlaying() {
-    if (!isOpen() || !makeCurrent()) return false;
+    if (!holdsCues_ || !makeCurrent()) return false;
     ALint state = AL_STOPPED;
     alGetSourcei(voice_, AL_SOURCE_STATE, &state);
     return state == AL_PLAYING;
 }
 
 void OpenAlOutput::pause() {
-    if (isOpen() && switch_) switch_->setRunning(false);
+    switch_.setRunning(false);
+}
+
+bool OpenAlOutput::closeWithin(std::chrono::milliseconds grace) {
+    dropCues();
+    return switch_.stop(grace);
 }
 
 // Another output of the same program may have made its own context current.
 bool OpenAlOutput::makeCurrent() const {
-    return alcGetCurrentContext() == context_ || alcMakeContextCurrent(context_) == ALC_TRUE;
+    return alcGetCurrentContext() == device_->context ||
+           alcMakeContextCurrent(device_->context) == ALC_TRUE;
 }
 
 }  // namespace zidolom

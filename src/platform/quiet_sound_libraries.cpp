@@ -22,6 +22,9 @@ void quietSoundLibraries() {
     if (qEnvironmentVariableIsSet("ALSOFT_LOGLEVEL")) return;
     // OpenAL Soft reads its log level when it is first called, not when it is loaded.
     qputenv("ALSOFT_LOGLEVEL", QByteArray("0"));
+    // PulseAudio's client library tells of trouble (no memory to share with
+    // the server, say) on standard error unless sent to the system log.
+    qputenv("PULSE_LOG_SYSLOG", QByteArray("1"));
 #ifdef ZIDOLOM_HAVE_ALSA
     snd_lib_error_set_handler(dropAlsaMessage);
 #endif

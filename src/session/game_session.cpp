@@ -44,11 +44,7 @@ std::optional<PlayerPorts> GameSession::gamePlayer() {
 // A replay is heard through the viewer's own sound switch.
 Stage GameSession::gameStage(Stage stage) {
     if (!replaying_) return stage;
-    return {stage.ballClock,
-            stage.paddleClock,
-            viewerCues_,
-            stage.view,
-            std::move(stage.cueDirectory),
+    return {stage.ballClock, stage.paddleClock, viewerCues_, stage.view,
             std::move(stage.readClock)};
 }
 

@@ -14,7 +14,7 @@ class HeadlessOutputs : public View, public CuePlayer, public MessageBox {
   public:
     void playfieldChanged(const Rect&) override {}
     void controlsChanged() override {}
-    void PlayCue(const std::string&) override {}
+    void PlayCue(Cue) override {}
     void MsgBox(const std::string&, const std::string&) override {}
 };
 

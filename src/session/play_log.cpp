@@ -2,15 +2,16 @@
 
 #include <utility>
 
+#include "script/cue_names.h"
+
 namespace zidolom {
 
 PlayLog::PlayLog(CuePlayer& cues, NamePrompt& prompt, MessageBox& messages, bool keeping)
     : cues_(cues), prompt_(prompt), messages_(messages), keeping_(keeping) {}
 
-// A state line names a cue by its file alone, wherever the cue files lie.
-void PlayLog::PlayCue(const std::string& path) {
-    if (keeping_) kept_.cues.push_back(path.substr(path.find_last_of('/') + 1));
-    cues_.PlayCue(path);
+void PlayLog::PlayCue(Cue cue) {
+    if (keeping_) kept_.cues.push_back(cueName(cue));
+    cues_.PlayCue(cue);
 }
 
 std::string PlayLog::InputBox(const std::string& prompt, const std::string& title,

@@ -14,7 +14,7 @@ class PlayLog : public CuePlayer, public NamePrompt, public MessageBox {
   public:
     PlayLog(CuePlayer& cues, NamePrompt& prompt, MessageBox& messages, bool keeping);
 
-    void PlayCue(const std::string& path) override;
+    void PlayCue(Cue cue) override;
     std::string InputBox(const std::string& prompt, const std::string& title,
                          const std::string& defaultText) override;
     void MsgBox(const std::string& text, const std::string& title) override;

@@ -186,8 +186,8 @@ void ScriptRunner::loadAhead() {
 }
 
 void ScriptRunner::load(const script::Load& load) {
-    game_.emplace(Ports{stage_.ballClock, stage_.paddleClock, log_, player_.random, records_,
-                        stage_.view, stage_.cueDirectory});
+    game_.emplace(
+        Ports{stage_.ballClock, stage_.paddleClock, log_, player_.random, records_, stage_.view});
     game_->Form_Load(pictures_(load));
 }
 

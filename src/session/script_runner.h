@@ -25,7 +25,6 @@ struct Stage {
     Clock& paddleClock;
     CuePlayer& cues;
     View& view;
-    std::string cueDirectory;
     std::function<ClockReading(GameClock)> readClock;
 };
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "engine/ports.h"
 
 namespace zidolom {
@@ -12,8 +10,8 @@ class SwitchedCues : public CuePlayer {
   public:
     explicit SwitchedCues(CuePlayer& output) : output_(output) {}
 
-    void PlayCue(const std::string& path) override {
-        if (on_) output_.PlayCue(path);
+    void PlayCue(Cue cue) override {
+        if (on_) output_.PlayCue(cue);
     }
     void flip() { on_ = !on_; }
     bool on() const { return on_; }

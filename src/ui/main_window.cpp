@@ -71,10 +71,9 @@ void showChecked(QAction& action, bool checked) {
 MainWindow::MainWindow(DesktopPorts& ports, PlayMode mode, QWidget* parent)
     : QMainWindow(parent),
       ports_(ports),
-      session_(
-          {ports.ballClock, ports.paddleClock, ports.cues, *this, ports.cueDirectory.toStdString(),
-           [this](GameClock clock) { return readClock(clock); }},
-          {ports.random, prompt_, messages_, ports.store}, std::move(mode)),
+      session_({ports.ballClock, ports.paddleClock, ports.cues, *this,
+                [this](GameClock clock) { return readClock(clock); }},
+               {ports.random, prompt_, messages_, ports.store}, std::move(mode)),
       pictures_(loadShippedPictures()),
       programEnd_(endProgramAtOnce) {
     setWindowTitle(QString::fromUtf8(texts::kCaption));

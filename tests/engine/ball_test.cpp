@@ -7,10 +7,9 @@ namespace {
 
 using Ball = LoadedGame;
 
-const std::string kWall = "/zid/3.dat";
-const std::string kBrick = "/zid/4.dat";
-const std::string kPaddle = "/zid/5.dat";
-const std::string kLost = "/zid/2.dat";
+constexpr Cue kWall = Cue::Wall;
+constexpr Cue kPaddle = Cue::Paddle;
+constexpr Cue kLost = Cue::LostBall;
 
 TEST_F(Ball, ServeDrawsTheBallAboveThePaddleAndStartsUpwards) {
     serveWith(0.7f, 0.2f);
@@ -84,7 +83,7 @@ TEST_F(Ball, TurnsAtOneWallPerTickWithTheWallCue) {
         game.BallTimer_Timer();
         EXPECT_EQ(st().intBallDX, b.newDx) << b.x << "," << b.y;
         EXPECT_EQ(st().intBallDY, b.newDy) << b.x << "," << b.y;
-        EXPECT_EQ(fakes.cues.played, b.cue ? std::vector{kWall} : std::vector<std::string>{});
+        EXPECT_EQ(fakes.cues.played, b.cue ? std::vector{kWall} : std::vector<Cue>{});
     }
 }
 

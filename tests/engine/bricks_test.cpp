@@ -52,7 +52,7 @@ TEST_F(Bricks, CornerProbeFindsTurnsAndScores) {
         if (p.hitSlot >= 0) {
             EXPECT_EQ(st().intBlockIndex, p.hitSlot);
             EXPECT_EQ(game.controls().lblScore, "Normalno: " + std::to_string(score));
-            EXPECT_EQ(fakes.cues.played.back(), "/zid/4.dat");
+            EXPECT_EQ(fakes.cues.played.back(), Cue::Brick);
             // No ball is drawn on a tick with a hit.
             EXPECT_EQ(drawn.left, p.fromX);
             EXPECT_EQ(drawn.top, p.fromY);
@@ -142,7 +142,7 @@ TEST_F(Bricks, TheLastBrickScoresSoundsAndBuildsTheNextWallInOneTick) {
 
     EXPECT_EQ(st().lngScore, 420);
     EXPECT_EQ(game.controls().lblScore, "Normalno: 420");
-    EXPECT_EQ(fakes.cues.played, std::vector<std::string>{"/zid/4.dat"});
+    EXPECT_EQ(fakes.cues.played, std::vector{Cue::Brick});
     EXPECT_EQ(st().intRows, 12);
     EXPECT_EQ(st().lngLevelScore, 0);
     EXPECT_FALSE(fakes.ballClock.isRunning());

@@ -1,7 +1,6 @@
 #include "platform/device_switch.h"
 
 #include <QTest>
-#include <atomic>
 #include <chrono>
 #include <future>
 #include <memory>
@@ -14,7 +13,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// A sound output whose pause waits, as for a stalled server, until let go.
+// A sound output whose opening or pausing waits, as for a stalled server,
+// until let go. Its calls are noted: o(pen), p(ause), r(esume), c(lose).
 struct StallingOutput {
     std::promise<void> serverAnswers;
     std::shared_future<void> answered = serverAnswers.get_future().share();
@@ -32,6 +32,26 @@ struct StallingOutput {
     }
 };
 
+// Which of its calls wait for the server, and whether it opens at all.
+struct Stalls {
+    bool open = false;
+    bool pause = false;
+    bool opens = true;
+};
+
+DeviceSwitch::Actions actionsOn(const std::shared_ptr<StallingOutput>& output, Stalls stalls) {
+    auto call = [output](char name, bool stalls) {
+        output->note(name);
+        if (stalls) output->answered.wait();
+    };
+    return {[call, stalls] {
+                call('o', stalls.open);
+                return stalls.opens;
+            },
+            [call, stalls] { call('p', stalls.pause); }, [call] { call('r', false); },
+            [call] { call('c', false); }};
+}
+
 bool becomes(StallingOutput& output, const std::string& calls) {
     return QTest::qWaitFor([&] { return output.seen() == calls; }, 5000);
 }
@@ -44,52 +64,68 @@ class DeviceSwitchTest : public QObject {
   private slots:
     void aStalledPauseHoldsUpNoCaller() {
         auto output = std::make_shared<StallingOutput>();
-        DeviceSwitch device(
-            [output] {
-                output->note('p');
-                output->answered.wait();
-            },
-            [output] { output->note('r'); });
-
-        device.setRunning(false);
-        QVERIFY(becomes(*output, "p"));
+        DeviceSwitch device(actionsOn(output, {.pause = true}));
+        // Once open, the output is paused until asked to run.
+        QVERIFY(becomes(*output, "op"));
         // Asked while the pause waits: the caller goes on, the last wish counts.
+        device.setRunning(false);
         device.setRunning(true);
         device.setRunning(false);
         device.setRunning(true);
-        QCOMPARE(output->seen(), "p");
+        QCOMPARE(output->seen(), "op");
         output->serverAnswers.set_value();
-        QVERIFY(becomes(*output, "pr"));
+        QVERIFY(becomes(*output, "opr"));
         QVERIFY(device.stop(1s));
+        QCOMPARE(output->seen(), "oprc");
     }
 
     void aSwitchStillStalledIsLetGo() {
         auto output = std::make_shared<StallingOutput>();
-        auto device = std::make_unique<DeviceSwitch>(
-            [output] {
-                output->note('p');
-                output->answered.wait();
-            },
-            [output] { output->note('r'); });
-        device->setRunning(false);
-        QVERIFY(becomes(*output, "p"));
+        auto device = std::make_unique<DeviceSwitch>(actionsOn(output, {.pause = true}));
+        QVERIFY(becomes(*output, "op"));
         QVERIFY(!device->stop(50ms));
         device.reset();
-        // The let-go thread ends once the server answers, and asks nothing more.
+        // The let-go thread closes the output once the server answers, and asks nothing more.
         output->serverAnswers.set_value();
+        QVERIFY(becomes(*output, "opc"));
         QTest::qWait(100);
-        QCOMPARE(output->seen(), "p");
+        QCOMPARE(output->seen(), "opc");
+    }
+
+    void aStalledOpeningHoldsUpNoCallerNorTheEnd() {
+        auto output = std::make_shared<StallingOutput>();
+        auto device = std::make_unique<DeviceSwitch>(actionsOn(output, {.open = true}));
+        QVERIFY(becomes(*output, "o"));
+        QCOMPARE(device->stage(), DeviceSwitch::Stage::Opening);
+        device->setRunning(true);
+        QVERIFY(!device->stop(50ms));
+        device.reset();
+        // An output that opens after all is closed at once, never run.
+        output->serverAnswers.set_value();
+        QVERIFY(becomes(*output, "oc"));
+        QTest::qWait(100);
+        QCOMPARE(output->seen(), "oc");
     }
 
     void nothingIsCalledForWhatAlreadyHolds() {
         auto output = std::make_shared<StallingOutput>();
-        DeviceSwitch device([output] { output->note('p'); }, [output] { output->note('r'); });
-        device.setRunning(true);
+        DeviceSwitch device(actionsOn(output, {}));
+        QVERIFY(becomes(*output, "op"));
+        QCOMPARE(device.stage(), DeviceSwitch::Stage::Open);
         device.setRunning(false);
-        QVERIFY(becomes(*output, "p"));
         device.setRunning(false);
         QVERIFY(device.stop(1s));
-        QCOMPARE(output->seen(), "p");
+        QCOMPARE(output->seen(), "opc");
+    }
+
+    void anOutputThatNeverOpenedIsNeitherRunNorClosed() {
+        auto output = std::make_shared<StallingOutput>();
+        DeviceSwitch device(actionsOn(output, {.opens = false}));
+        QTRY_COMPARE(device.stage(), DeviceSwitch::Stage::Failed);
+        device.setRunning(true);
+        device.setRunning(false);
+        QVERIFY(device.stop(1s));
+        QCOMPARE(output->seen(), "o");
     }
 };
 

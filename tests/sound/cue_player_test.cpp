@@ -19,6 +19,8 @@
 #include "platform/openal_output.h"
 #include "test_tones.h"
 
+using zidolom::Cue;
+using zidolom::CueFiles;
 using zidolom::OpenAlCuePlayer;
 using zidolom::sound_test::CapturedAudio;
 using zidolom::sound_test::Span;
@@ -41,6 +43,9 @@ struct Tone {
 // The four game cues, each of its own length so the capture shows which is which.
 constexpr Tone kCueTones[] = {
     {"2.dat", 80, 440}, {"3.dat", 95, 660}, {"4.dat", 110, 880}, {"5.dat", 120, 550}};
+constexpr Cue kCues[] = {Cue::LostBall, Cue::Wall, Cue::Brick, Cue::Paddle};
+// How long an output may take to open on the test server.
+constexpr int kOpensMs = 10000;
 constexpr Tone kLateTone = {"late.wav", 100, 500};
 // How long the sound server stands stopped, and how often the game's clock
 // ticks meanwhile; a cue is played every so often during the stop.
@@ -95,12 +100,13 @@ class CuePlayerTest : public QObject {
 
   private:
     std::string path(const char* file) const { return dir_.filePath(file).toStdString(); }
-    std::vector<std::string> gameCuePaths() const;
+    CueFiles gameCueFiles() const;
     bool writeGarbage(const char* file) const;
-    void playSpaced(OpenAlCuePlayer& player, const std::vector<std::string>& order);
-    QByteArray cutInEveryRound(OpenAlCuePlayer& player, const std::vector<std::string>& played,
+    void playSpaced(OpenAlCuePlayer& player, const std::vector<Cue>& order);
+    QByteArray cutInEveryRound(OpenAlCuePlayer& player, const std::vector<Cue>& played,
                                const std::vector<Tone>& heard);
     QStringList corkedStates() const;
+    bool opens(OpenAlCuePlayer& player) const;
 
     QTemporaryDir dir_;
     CapturedAudio capture_{qEnvironmentVariable("ZIDOLOM_CAPTURE")};
@@ -146,12 +152,12 @@ void CuePlayerTest::init() {
     capture_.mark();
 }
 
-std::vector<std::string> CuePlayerTest::gameCuePaths() const {
-    std::vector<std::string> paths;
-    for (const Tone& tone : kCueTones) {
-        paths.push_back(path(tone.file));
+CueFiles CuePlayerTest::gameCueFiles() const {
+    CueFiles files;
+    for (const Cue cue : kCues) {
+        files[zidolom::cueIndex(cue)] = path(kCueTones[zidolom::cueIndex(cue)].file);
     }
-    return paths;
+    return files;
 }
 
 bool CuePlayerTest::writeGarbage(const char* file) const {
@@ -162,8 +168,8 @@ bool CuePlayerTest::writeGarbage(const char* file) const {
     return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size();
 }
 
-void CuePlayerTest::playSpaced(OpenAlCuePlayer& player, const std::vector<std::string>& order) {
-    for (const std::string& cue : order) {
+void CuePlayerTest::playSpaced(OpenAlCuePlayer& player, const std::vector<Cue>& order) {
+    for (const Cue cue : order) {
         player.PlayCue(cue);
         QTest::qWait(kCueSpacingMs);
     }
@@ -172,8 +178,7 @@ void CuePlayerTest::playSpaced(OpenAlCuePlayer& player, const std::vector<std::s
 
 // Plays the cues spaced out and listens, round after round, until one round
 // hears the expected tones whole; empty then, else the last round's fault.
-QByteArray CuePlayerTest::cutInEveryRound(OpenAlCuePlayer& player,
-                                          const std::vector<std::string>& played,
+QByteArray CuePlayerTest::cutInEveryRound(OpenAlCuePlayer& player, const std::vector<Cue>& played,
                                           const std::vector<Tone>& heard) {
     QByteArray fault;
     for (int round = 1; round <= kListeningRounds; ++round) {
@@ -186,24 +191,36 @@ QByteArray CuePlayerTest::cutInEveryRound(OpenAlCuePlayer& player,
     return fault;
 }
 
+// The output opens on its own thread: the cues asked for meanwhile are not
+// heard, and once it has opened it rests paused at the server.
+bool CuePlayerTest::opens(OpenAlCuePlayer& player) const {
+    return QTest::qWaitFor(
+        [&] {
+            player.PlayCue(Cue::LostBall);
+            QTest::qWait(kIdleMs);
+            return corkedStates() == QStringList{"yes"};
+        },
+        kOpensMs);
+}
+
 void CuePlayerTest::everyCueArrivesWhole() {
-    OpenAlCuePlayer player(gameCuePaths());
-    // All cues twice, one not named at start, then a run of wall bounces:
-    // every output is reused several times.
-    std::vector<Tone> order;
+    OpenAlCuePlayer player(gameCueFiles());
+    QVERIFY(opens(player));
+    // All cues twice, then a run of wall bounces: every output is reused several times.
+    std::vector<Cue> order;
     for (int pass = 0; pass < 2; ++pass) {
-        order.insert(order.end(), std::begin(kCueTones), std::end(kCueTones));
-        order.push_back(kLateTone);
+        order.insert(order.end(), std::begin(kCues), std::end(kCues));
     }
-    order.insert(order.end(), 8, kCueTones[1]);
-    std::vector<std::string> paths;
-    for (const Tone& tone : order) {
-        paths.push_back(path(tone.file));
+    order.insert(order.end(), 8, Cue::Wall);
+    std::vector<Tone> heard;
+    for (const Cue cue : order) {
+        heard.push_back(kCueTones[zidolom::cueIndex(cue)]);
     }
-    const QByteArray fault = cutInEveryRound(player, paths, order);
+    const QByteArray fault = cutInEveryRound(player, order, heard);
     QVERIFY2(fault.isEmpty(), fault.constData());
 }
 
+// Every way a cue file can be unplayable, two sets of four cues.
 void CuePlayerTest::brokenCuesStaySilent() {
     const std::string missing = path("missing.dat");
     const std::string garbage = path("broken/3.dat");
@@ -211,20 +228,28 @@ void CuePlayerTest::brokenCuesStaySilent() {
     const std::string folder = path("broken/folder.dat");
     const std::string slow = path("broken/slow.dat");
     const std::string good = path(kLateTone.file);
-    OpenAlCuePlayer player({missing, garbage, notWave, folder, slow});
-
     QTest::failOnWarning(QRegularExpression(".*"));
-    const QByteArray fault =
-        cutInEveryRound(player, {missing, garbage, good, notWave, folder, slow, missing, good},
-                        {kLateTone, kLateTone});
-    QVERIFY2(fault.isEmpty(), fault.constData());
+    for (const CueFiles& files :
+         {CueFiles{missing, garbage, good, notWave}, CueFiles{folder, slow, missing, good}}) {
+        OpenAlCuePlayer player(files);
+        QVERIFY(opens(player));
+        const Cue goodCue = files[zidolom::cueIndex(Cue::Brick)] == good ? Cue::Brick : Cue::Paddle;
+        const QByteArray fault =
+            cutInEveryRound(player, {Cue::LostBall, Cue::Wall, Cue::Brick, Cue::Paddle, goodCue},
+                            {kLateTone, kLateTone});
+        QVERIFY2(fault.isEmpty(), fault.constData());
+    }
 }
 
 void CuePlayerTest::newCueCutsOffPrevious() {
-    OpenAlCuePlayer player({path(kLongTone.file), path(kLateTone.file)});
-    player.PlayCue(path(kLongTone.file));
+    const std::string longTone = path(kLongTone.file);
+    const std::string lateTone = path(kLateTone.file);
+    OpenAlCuePlayer player({longTone, lateTone, lateTone, lateTone});
+    QVERIFY(opens(player));
+    capture_.mark();
+    player.PlayCue(Cue::LostBall);
     QTest::qWait(20);
-    player.PlayCue(path(kLateTone.file));
+    player.PlayCue(Cue::Wall);
     QTest::qWait(kLongTone.ms + kSettleMs);
 
     // Heard as one sound: a scrap of the long tone, then the short one whole.
@@ -250,8 +275,11 @@ QStringList CuePlayerTest::corkedStates() const {
 // While no cue plays, nothing is fed to the sound server; the next cue wakes
 // the output and is heard whole.
 void CuePlayerTest::pausesBetweenCues() {
-    const std::string cue = path(kLateTone.file);
-    OpenAlCuePlayer player({cue});
+    const std::string file = path(kLateTone.file);
+    OpenAlCuePlayer player({file, file, file, file});
+    QVERIFY(opens(player));
+    capture_.mark();
+    const Cue cue = Cue::Wall;
     player.PlayCue(cue);
     QTest::qWait(kLateTone.ms / 2);
     QCOMPARE(corkedStates(), QStringList{"no"});
@@ -274,9 +302,10 @@ void CuePlayerTest::pausesBetweenCues() {
 void CuePlayerTest::gameGoesOnWhileTheServerStalls() {
     const pid_t server = qEnvironmentVariableIntValue("ZIDOLOM_PULSE_PID");
     if (server <= 0) QSKIP("the sound server's process is not known");
-    const std::string cue = path(kLateTone.file);
-    OpenAlCuePlayer player({cue});
-    QTest::qWait(kIdleMs);
+    const std::string file = path(kLateTone.file);
+    OpenAlCuePlayer player({file, file, file, file});
+    QVERIFY(opens(player));
+    const Cue cue = Cue::Brick;
 
     QElapsedTimer clock;
     clock.start();
@@ -317,18 +346,23 @@ void CuePlayerTest::gameGoesOnWhileTheServerStalls() {
     QCOMPARE(capture_.spansSinceMark().size(), 1);
 }
 
+// Over some seconds, so the player tries more than one output.
 void CuePlayerTest::silentWithoutSoundServer() {
-    if (zidolom::OpenAlOutput().isOpen()) {
+    zidolom::OpenAlOutput output(gameCueFiles());
+    QTRY_VERIFY_WITH_TIMEOUT(output.isOpen() || output.failed(), kOpensMs);
+    if (output.isOpen()) {
         QSKIP("an audio output is present; this case is about machines without one");
     }
-    std::vector<std::string> paths = gameCuePaths();
-    paths.insert(paths.end(), {path("missing.dat"), path("broken/3.dat"), path("broken/text.dat")});
-    OpenAlCuePlayer player(paths);
-    for (int round = 0; round < 3; ++round) {
-        for (const std::string& cue : paths) {
-            QVERIFY_THROWS_NO_EXCEPTION(player.PlayCue(cue));
+    for (const CueFiles& files :
+         {gameCueFiles(), CueFiles{path(kLateTone.file), path("missing.dat"), path("broken/3.dat"),
+                                   path("broken/text.dat")}}) {
+        OpenAlCuePlayer player(files);
+        for (int round = 0; round < 4; ++round) {
+            for (const Cue cue : kCues) {
+                QVERIFY_THROWS_NO_EXCEPTION(player.PlayCue(cue));
+            }
+            QTest::qWait(kIdleMs);
         }
-        QVERIFY_THROWS_NO_EXCEPTION(player.PlayCue(path(kLateTone.file)));
     }
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "engine/game.h"
 #include "session/manual_clock.h"
 #include "session/queued_random.h"
@@ -13,9 +11,8 @@ namespace zidolom {
 
 // A game wired to test doubles that keep everything it did.
 struct FakeGame {
-    explicit FakeGame(RecordKeeper& recordKeeper, std::string cueDirectory = "/zid")
-        : game({ballClock, paddleClock, cues, random, recordKeeper, view,
-                std::move(cueDirectory)}) {}
+    explicit FakeGame(RecordKeeper& recordKeeper)
+        : game({ballClock, paddleClock, cues, random, recordKeeper, view}) {}
 
     ManualClock ballClock;
     ManualClock paddleClock;

@@ -15,7 +15,7 @@ namespace zidolom {
 // doubles that keep everything the game did.
 struct FakeWindow {
     Stage stage() {
-        return {ballClock, paddleClock, cues, view, "/zid", [this](GameClock clock) {
+        return {ballClock, paddleClock, cues, view, [this](GameClock clock) {
                     const ManualClock& timer = clock == GameClock::Ball ? ballClock : paddleClock;
                     return ClockReading{timer.isRunning(), timer.period()};
                 }};

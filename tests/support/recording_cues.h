@@ -1,18 +1,17 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "engine/ports.h"
 
 namespace zidolom {
 
-// Remembers every cue path played, in order.
+// Remembers every cue played, in order.
 class RecordingCues : public CuePlayer {
   public:
-    void PlayCue(const std::string& path) override { played.push_back(path); }
+    void PlayCue(Cue cue) override { played.push_back(cue); }
 
-    std::vector<std::string> played;
+    std::vector<Cue> played;
 };
 
 }  // namespace zidolom

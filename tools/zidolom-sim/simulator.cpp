@@ -19,7 +19,7 @@ ClockReading readClock(const ManualClock& clock) {
 }  // namespace
 
 Simulator::Simulator()
-    : runner_({ballClock_, paddleClock_, outputs_, outputs_, ".",
+    : runner_({ballClock_, paddleClock_, outputs_, outputs_,
                [this](GameClock clock) {
                    return readClock(clock == GameClock::Ball ? ballClock_ : paddleClock_);
                }},

@@ -11,8 +11,9 @@ def quiet_environment(home, platform, config=None, **overrides):
 
     The settings go to config (home/config unless given), the kept games to
     home/data, the runtime folder is home/runtime, and the sound server named
-    there never answers, so the game plays silently. Qt draws through platform; overrides name the test's own
-    display or compositor, if any, or another of these folders.
+    there never answers, so the game plays silently, unless overrides name one.
+    Qt draws through platform; overrides name the test's own display or
+    compositor, if any, or another of these folders.
     """
     config = config or os.path.join(home, "config")
     runtime = os.path.join(home, "runtime")

@@ -12,6 +12,7 @@ command still runs, with ZIDOLOM_NO_SOUND_SERVER set to the reason, so a test
 can report itself as skipped. The exit status is the command's.
 """
 
+import array
 import contextlib
 import os
 import pathlib
@@ -66,18 +67,54 @@ class PulseServer:
         self._folders = {name: work / name for name in ("home", "runtime", "state")}
         for folder in self._folders.values():
             folder.mkdir(mode=0o700)
-        socket = self._folders["runtime"] / "native"
-        fifo = work / "sink.fifo"
+        self._socket = self._folders["runtime"] / "native"
+        self._fifo = work / "sink.fifo"
         (work / "server.pa").write_text(
-            f"load-module module-native-protocol-unix auth-anonymous=1 socket={socket}\n"
-            + self._sink_module(fifo) + f"set-default-sink {SINK}\n")
-        self._start(work, lambda: socket.is_socket() and (not self._record or fifo.is_fifo()))
+            f"load-module module-native-protocol-unix auth-anonymous=1 socket={self._socket}\n"
+            + self._sink_module(self._fifo) + f"set-default-sink {SINK}\n")
         if self._record:
             self.capture = str(work / "capture.raw")
-            with open(self.capture, "wb") as capture:
-                self._reader = subprocess.Popen(["cat", str(fifo)], stdout=capture)
-        self.address = f"unix:{socket}"
+        self._launch()
+        self.address = f"unix:{self._socket}"
         return self
+
+    def _launch(self):
+        work = pathlib.Path(self._work.name)
+        self._start(work, lambda: self._socket.is_socket() and
+                    (not self._record or self._fifo.is_fifo()))
+        if self._record:
+            # A restarted server's sound follows the first one's in the same file.
+            with open(self.capture, "ab") as capture:
+                self._reader = subprocess.Popen(["cat", str(self._fifo)], stdout=capture)
+
+    def stall(self):
+        """Stops the server as a hung one stands: it takes connections and answers nothing."""
+        os.kill(self.pid, signal.SIGSTOP)
+
+    def wake(self):
+        os.kill(self.pid, signal.SIGCONT)
+
+    def crash(self):
+        """Ends the server at once, as a crash does: its clients lose it, its socket stays."""
+        self._process.kill()
+        self._process.wait(timeout=10)
+        if self._reader is not None:
+            self._reader.wait(timeout=10)
+
+    def restart(self):
+        """Starts the server again where it was, once it has crashed."""
+        self._socket.unlink(missing_ok=True)
+        self._launch()
+
+    def captured_bytes(self):
+        return os.path.getsize(self.capture)
+
+    def peak_since(self, offset):
+        """The loudest sample recorded after offset bytes of the recording (0 for silence)."""
+        with open(self.capture, "rb") as capture:
+            capture.seek(offset - offset % 2)
+            samples = array.array("h", capture.read())
+        return max((abs(sample) for sample in samples), default=0)
 
     def _start(self, work, ready):
         log = work / "server.log"
@@ -98,6 +135,8 @@ class PulseServer:
             raise NoSoundServer(f"{failed}: {' '.join(said.split())}") from None
 
     def __exit__(self, *exc):
+        # A stalled server takes its ending once it runs again.
+        self._process.send_signal(signal.SIGCONT)
         self._process.terminate()
         self._process.wait(timeout=10)
         # The reader ends by itself once the server has closed the sink's pipe.
