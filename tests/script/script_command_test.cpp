@@ -177,9 +177,6 @@ TEST(ScriptLines, AWrittenLineHoldsNoLineBreak) {
     EXPECT_FALSE(fitsOnALine("Ana\r"));
 }
 
-}  // namespace
-}  // namespace zidolom
-
 // A refused save names the store's location, and the cause when the game knew
 // it; a line with no cause, as older recordings hold, reads as an unknown one.
 TEST(ScriptLines, ARefusedSaveKeepsItsCause) {
@@ -202,3 +199,6 @@ TEST(ScriptLines, ARefusedSaveKeepsItsCause) {
         EXPECT_EQ(line(refusal), text);
     }
 }
+
+}  // namespace
+}  // namespace zidolom

@@ -300,10 +300,11 @@ TEST_F(ReplayedSession, ACutAtTheNamePromptEndsWithTheBallLostAndThePromptShown)
     const RecordedGame cut = recordUntilTheNamePrompt(3);
     EXPECT_EQ(replay(cut.script + "state\n", 4), simulate(cut.script + "state\n"));
     PlayMode mode;
-    mode.replay = std::make_unique<std::istringstream>(cut.script);
+    mode.replay = textScript(cut.script);
     GameSession session(window_.stage(), window_.player(), std::move(mode));
     session.load(solidPictures());
-    for (int i = 0; i < 1000000 && !session.replayEnded(); ++i) {
+    const auto deadline = std::chrono::steady_clock::now() + kReplayPatience;
+    for (int i = 0; !session.replayEnded() && std::chrono::steady_clock::now() < deadline; ++i) {
         tickIfRunning(session, i % 2 ? GameClock::Ball : GameClock::Paddle);
     }
     ASSERT_TRUE(session.replayEnded());

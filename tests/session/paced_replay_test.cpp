@@ -10,6 +10,7 @@
 #include "session/game_session.h"
 #include "session/solid_pictures.h"
 #include "support/fake_window.h"
+#include "support/text_script.h"
 
 namespace zidolom {
 namespace {
@@ -59,7 +60,7 @@ PacedReplay replayAtPace(const std::string& script, const Keys& keys) {
     FakeWindow window;
     std::ostringstream answers;
     PlayMode mode;
-    mode.replay = std::make_unique<std::istringstream>(script);
+    mode.replay = textScript(script);
     mode.answers = &answers;
     GameSession session(window.stage(), window.player(), std::move(mode));
     session.load(solidPictures());

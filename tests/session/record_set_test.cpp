@@ -27,7 +27,7 @@ std::string lastAnswer(const std::string& script) {
     std::istringstream in(script);
     ScriptReader reader(in);
     std::string out;
-    for (std::string line; reader.next(line);) simulator.run(line, out);
+    while (const std::optional<ScriptLine> line = reader.next()) simulator.run(line->command, out);
     out.pop_back();
     return out.substr(out.rfind('\n') + 1);
 }

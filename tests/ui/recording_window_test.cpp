@@ -128,7 +128,7 @@ class RecordingWindowTest : public QObject {
             "load\nkey down 39\ntick paddle 150\nkey up 39\nrand 0.7 0.2\nkey down 13\n"
             "tick ball 400\ntick paddle 100\ntick ball 400\nstate\n";
         PlayMode mode;
-        mode.replay = std::make_unique<std::istringstream>(script);
+        mode.replay = zidolom::textScript(script);
         std::ostringstream answers;
         mode.answers = &answers;
         TestWindow window(std::move(mode));
