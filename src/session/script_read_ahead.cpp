@@ -7,9 +7,12 @@
 namespace zidolom {
 
 ScriptReadAhead::ScriptReadAhead(std::unique_ptr<ScriptStream> script)
-    : script_(std::move(script)), reading_([this] { read(); }) {}
+    : script_(std::move(script)), reader_(*script_) {
+    if (script_->mayWait()) reading_ = std::thread([this] { read(); });
+}
 
 ScriptReadAhead::~ScriptReadAhead() {
+    if (!reading_.joinable()) return;
     {
         const std::lock_guard lock(mutex_);
         stopping_ = true;
@@ -20,6 +23,7 @@ ScriptReadAhead::~ScriptReadAhead() {
 }
 
 ScriptReadAhead::Taken ScriptReadAhead::take() {
+    if (!reading_.joinable()) return readHere();
     const std::lock_guard lock(mutex_);
     if (lines_.empty()) return {std::nullopt, finished_, fault_};
     Taken taken{std::move(lines_.front()), false, {}};
@@ -29,17 +33,33 @@ ScriptReadAhead::Taken ScriptReadAhead::take() {
 }
 
 void ScriptReadAhead::read() {
-    ScriptReader reader(*script_);
     try {
-        while (std::optional<ScriptLine> line = reader.next()) {
+        while (std::optional<ScriptLine> line = reader_.next()) {
             if (!put(std::move(*line))) return;
         }
     } catch (const ScriptError& error) {
         return finish(error.what());
     }
-    if (!script_->bad()) return finish({});
-    finish("cannot be read after line " + std::to_string(reader.lineNumber()) + ": " +
-           script_->readError());
+    finish(endFault());
+}
+
+ScriptReadAhead::Taken ScriptReadAhead::readHere() {
+    if (!finished_) {
+        try {
+            if (std::optional<ScriptLine> line = reader_.next())
+                return {std::move(line), false, {}};
+            finish(endFault());
+        } catch (const ScriptError& error) {
+            finish(error.what());
+        }
+    }
+    return {std::nullopt, true, fault_};
+}
+
+std::string ScriptReadAhead::endFault() const {
+    if (!script_->bad()) return {};
+    return "cannot be read after line " + std::to_string(reader_.lineNumber()) + ": " +
+           script_->readError();
 }
 
 bool ScriptReadAhead::put(ScriptLine line) {

@@ -15,7 +15,9 @@
 namespace zidolom {
 
 // Reads a script's lines on a thread of its own, a few lines ahead of the
-// game, so the game's thread never waits for a pipe whose writer is slow.
+// game, so the game's thread never waits for a pipe whose writer is slow. A
+// script on disk has all its bytes at hand: it is read as the game asks, so
+// its lines come in the same turns of the game on every run.
 class ScriptReadAhead {
   public:
     // What the game's thread finds when it asks for the next line.
@@ -44,11 +46,16 @@ class ScriptReadAhead {
     static constexpr std::size_t kMostAhead = 64;
 
     void read();
+    // The next line, read on the game's thread, for a script that never waits.
+    Taken readHere();
+    // How the script ended: nothing, or why it could not be read on.
+    std::string endFault() const;
     // False once the reading is stopped.
     bool put(ScriptLine line);
     void finish(std::string fault);
 
     std::unique_ptr<ScriptStream> script_;
+    ScriptReader reader_;
     std::mutex mutex_;
     std::condition_variable roomMade_;
     std::deque<ScriptLine> lines_;

@@ -34,6 +34,9 @@ class ScriptFile {
     // From any thread: a read waiting for a pipe gives up, and so does every
     // later one.
     virtual void stop() = 0;
+    // Whether a read may wait for a writer (a pipe, a terminal); a file on
+    // disk has all its bytes at hand.
+    virtual bool mayWait() const = 0;
 };
 
 }  // namespace zidolom

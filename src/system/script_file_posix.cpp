@@ -46,8 +46,8 @@ int firstStirring(std::span<pollfd> files, int milliseconds) {
 // writes into, so a read waiting for a slow writer can be given up.
 class PosixScriptFile : public ScriptFile {
   public:
-    PosixScriptFile(int descriptor, std::array<int, 2> stopPipe)
-        : descriptor_(descriptor), stopPipe_(stopPipe) {}
+    PosixScriptFile(int descriptor, std::array<int, 2> stopPipe, bool onDisk)
+        : descriptor_(descriptor), stopPipe_(stopPipe), onDisk_(onDisk) {}
     ~PosixScriptFile() override {
         ::close(descriptor_);
         ::close(stopPipe_[0]);
@@ -73,9 +73,12 @@ class PosixScriptFile : public ScriptFile {
         [[maybe_unused]] const ssize_t written = ::write(stopPipe_[1], &stopped, 1);
     }
 
+    bool mayWait() const override { return !onDisk_; }
+
   private:
     int descriptor_;
     std::array<int, 2> stopPipe_;
+    bool onDisk_;
 };
 
 // Whether the pipe brings something (or its writer goes) within the time; -1 waits for ever.
@@ -120,7 +123,7 @@ std::variant<std::unique_ptr<ScriptFile>, std::string> ScriptFile::open(const st
     }
     std::array<int, 2> stopPipe{};
     if (!openStopPipe(stopPipe)) return refuse(cannotRead(path, errno));
-    return std::make_unique<PosixScriptFile>(descriptor, stopPipe);
+    return std::make_unique<PosixScriptFile>(descriptor, stopPipe, S_ISREG(status.st_mode));
 }
 
 }  // namespace zidolom

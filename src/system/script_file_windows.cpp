@@ -48,6 +48,8 @@ class WindowsScriptFile : public ScriptFile {
         CancelIoEx(file_, nullptr);
     }
 
+    bool mayWait() const override { return GetFileType(file_) != FILE_TYPE_DISK; }
+
   private:
     HANDLE file_;
     std::atomic<bool> stopped_ = false;

@@ -23,12 +23,14 @@ class ScriptStream : public std::istream {
     // stream ends there.
     void stop() { buffer_.stop(); }
     const std::string& readError() const { return buffer_.readError(); }
+    bool mayWait() const { return buffer_.mayWait(); }
 
   private:
     class FileBuffer : public std::streambuf {
       public:
         explicit FileBuffer(std::unique_ptr<ScriptFile> file);
         void stop() { file_->stop(); }
+        bool mayWait() const { return file_->mayWait(); }
         const std::string& readError() const { return readError_; }
 
       protected:

@@ -386,7 +386,8 @@ class KeptGamesTest(unittest.TestCase):
         self.assertMistake(self.run_game("--replay", "last"), "--replay last: no finished game")
         game.end()
         listed = self.run_game("--games").stdout.decode().splitlines()
-        self.assertRegex(listed[1], r"\t-\t-\t-\t\d+:\d\d\t" + re.escape(path) + "$")
+        # Ended by SIGTERM as by its close box: the run ends with its state.
+        self.assertRegex(listed[1], r"\tNormalno\t0\t5\t\d+:\d\d\t" + re.escape(path) + "$")
         replay = HeadlessGame(self, self.folder, ["--replay", "last"])
         time.sleep(1.5)
         self.assertEqual((replay.process.poll(), replay.error_text()), (None, b""))
@@ -423,9 +424,12 @@ class KeptGamesTest(unittest.TestCase):
                 errors.seek(0)
                 told = errors.read().decode()
                 self.assertTrue(still_playing, told)
-                self.assertEqual(told.count("\n"), 1, told)
-                self.assertRegex(told, f"^zidolom: this game is not kept in {re.escape(data)}"
-                                 f"/zidolom/games: .*{reason}.*; the game plays on\n$")
+                # SIGTERM closes the game with its closing show, about which
+                # the headless platform has its own words; the game says one line.
+                said = [line for line in told.splitlines() if line.startswith("zidolom:")]
+                self.assertEqual(len(said), 1, told)
+                self.assertRegex(said[0], f"^zidolom: this game is not kept in {re.escape(data)}"
+                                 f"/zidolom/games: .*{reason}.*; the game plays on$")
                 self.assertEqual(os.listdir(self.env["XDG_CONFIG_HOME"]), [])
         if not can_be_nobody:
             self.skipTest("the read-only case runs the game as another user, which needs root")

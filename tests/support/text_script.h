@@ -15,10 +15,11 @@ namespace zidolom {
 // A script held in memory, read as the game reads a script file. A writer
 // that pauses can be played: after the text it waits, as a pipe whose writer
 // is still at work, until more comes, the writer ends, or stop is called.
+// Without a writer it is read as a file on disk is.
 class TextScriptFile : public ScriptFile {
   public:
     explicit TextScriptFile(std::string text, bool writerStays = false)
-        : text_(std::move(text)), writerStays_(writerStays) {}
+        : text_(std::move(text)), writerStays_(writerStays), piped_(writerStays) {}
 
     std::size_t read(char* buffer, std::size_t size) override {
         std::unique_lock lock(mutex_);
@@ -36,6 +37,8 @@ class TextScriptFile : public ScriptFile {
         stirred_.notify_all();
     }
 
+    bool mayWait() const override { return piped_; }
+
     // The writer writes more, and goes when told to.
     void write(const std::string& more, bool writerStays) {
         const std::lock_guard lock(mutex_);
@@ -50,6 +53,7 @@ class TextScriptFile : public ScriptFile {
     std::string text_;
     std::size_t read_ = 0;
     bool writerStays_;
+    const bool piped_;
     bool stopped_ = false;
 };
 
