@@ -58,7 +58,7 @@ class SettingsStore {
     // Where the store keeps an application's values, as a player would look for them.
     virtual std::string Location(const std::string& application) = 0;
     // Why the last refused write was refused.
-    virtual Refusal RefusalCause() { return Refusal::Unknown; }
+    virtual Refusal RefusalCause() = 0;
 
     bool SaveSetting(const std::string& application, const std::string& section,
                      const std::string& key, const std::string& value) {

@@ -35,6 +35,7 @@ class SavedRecords : public SettingsStore {
     std::string Location(const std::string& application) override {
         return inner_.Location(application);
     }
+    Refusal RefusalCause() override { return inner_.RefusalCause(); }
 
     // The levels noted since the last call.
     std::vector<int> take() { return std::exchange(levels_, {}); }

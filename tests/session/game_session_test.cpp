@@ -145,15 +145,27 @@ TEST(RecordedSession, ZidolomSimReplaysItToTheSameState) {
 }
 
 // A store that refuses every save: the recording says so, and zidolom-sim
-// shows the same boxes and prompts.
+// shows the same boxes, with the cause the game's box gave, and prompts.
 TEST(RecordedSession, ZidolomSimReplaysTheStoresRefusals) {
-    const RecordedGame game =
-        recordAGame(1, 40000, [](FakeWindow& window) { window.store.refuseWrites(); });
-    EXPECT_GT(countLines(game.script, "refuse-save 0 memory:"), 0);
-    const std::vector<std::string> answers = simulate(game.script);
-    ASSERT_EQ(answers.size(), 1u);
-    EXPECT_EQ(answers[0], game.finalState);
-    EXPECT_NE(game.finalState.find("Rekord nije moguće spremiti"), std::string::npos);
+    using Refusal = SettingsStore::Refusal;
+    const struct {
+        Refusal cause;
+        const char* line;
+        const char* told;
+    } cases[] = {
+        {Refusal::Unknown,
+         "refuse-save 0 memory:", "spremiti u\\r\\nmemory:MALVINOR VORLO Zidolom\""},
+        {Refusal::NotAFile, "refuse-save 0 not-a-file memory:", "nešto što nije datoteka."},
+    };
+    for (const auto& c : cases) {
+        const RecordedGame game =
+            recordAGame(1, 40000, [&](FakeWindow& window) { window.store.refuseWrites(c.cause); });
+        EXPECT_GT(countLines(game.script, c.line), 0) << c.line;
+        const std::vector<std::string> answers = simulate(game.script);
+        ASSERT_EQ(answers.size(), 1u);
+        EXPECT_EQ(answers[0], game.finalState);
+        EXPECT_NE(game.finalState.find(c.told), std::string::npos) << c.told;
+    }
 }
 
 // Another game saving records meanwhile: its saves land just before the
