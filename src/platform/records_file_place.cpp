@@ -46,7 +46,8 @@ UserFolders thisUsersFolders() {
     folders.home = QDir::homePath();
     folders.xdgConfigHome = qEnvironmentVariable("XDG_CONFIG_HOME");
 #if defined(Q_OS_WIN)
-    folders.appData = qEnvironmentVariable("APPDATA", folders.home + QStringLiteral("/AppData/Roaming"));
+    folders.appData =
+        qEnvironmentVariable("APPDATA", folders.home + QStringLiteral("/AppData/Roaming"));
 #endif
     return folders;
 }

@@ -30,8 +30,7 @@ struct UserFolders {
 //   file Qt's own settings store has always used there;
 // - Windows: `%APPDATA%/APPLICATION.ini`;
 // - macOS: `~/Library/Preferences/APPLICATION.ini`.
-QString recordsFilePath(StoreSystem system, const QString& application,
-                        const UserFolders& folders);
+QString recordsFilePath(StoreSystem system, const QString& application, const UserFolders& folders);
 
 // The system this build runs on, and its user's folders.
 StoreSystem thisStoreSystem();

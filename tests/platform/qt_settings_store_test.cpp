@@ -74,9 +74,8 @@ bool writeFile(const QString& path, const QByteArray& bytes) {
 
 // The names in a folder, sorted.
 QStringList namesIn(const QString& folder) {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                      QDir::NoDotAndDotDot,
-                                  QDir::Name);
+    return QDir(folder).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 // Fills the disk under folder with a file named filler.
@@ -307,7 +306,6 @@ class QtSettingsStoreTest : public QObject {
         if (outcome == "refused") QCOMPARE(readFile(file), before);
     }
 
-
     // A new account: no configuration folder yet, or $XDG_CONFIG_HOME naming
     // one that is not there. The first save makes it, for its owner only.
     void aMissingFolderIsMadeOnTheFirstSave_data() {
@@ -362,10 +360,9 @@ class QtSettingsStoreTest : public QObject {
         QFETCH(QString, tmpdir);
         QTemporaryDir home;
         QVERIFY(writeFile(home.filePath(kFileName), kPreviousRecord));
-        const Run run = runWriteProbe(home.path(), {"1=6", "-Igrač1"}, false,
-                                      [&](QProcessEnvironment& environment) {
-                                          environment.insert("TMPDIR", tmpdir);
-                                      });
+        const Run run = runWriteProbe(
+            home.path(), {"1=6", "-Igrač1"}, false,
+            [&](QProcessEnvironment& environment) { environment.insert("TMPDIR", tmpdir); });
         QCOMPARE(run.output, fields({"written", "", home.filePath(kFileName).toUtf8(), "6", "-"}));
         QCOMPARE(readFile(home.filePath(kFileName)), QByteArray("[VORLO%20Zidolom]\n1=6\n"));
         QCOMPARE(namesIn(home.path()), QStringList{kFileName});
@@ -390,10 +387,9 @@ class QtSettingsStoreTest : public QObject {
         QVERIFY(writeFile(file, kPreviousRecord));
         QVERIFY(fillDisk(tmp));
 
-        const Run inFullTmp = runWriteProbe(config, {"2=7"}, false,
-                                            [&](QProcessEnvironment& environment) {
-                                                environment.insert("TMPDIR", tmp);
-                                            });
+        const Run inFullTmp = runWriteProbe(
+            config, {"2=7"}, false,
+            [&](QProcessEnvironment& environment) { environment.insert("TMPDIR", tmp); });
         QCOMPARE(inFullTmp.output, fields({"written", "", file.toUtf8(), "7"}));
         const QByteArray before = readFile(file);
         QVERIFY(fillDisk(config));
@@ -424,8 +420,8 @@ class QtSettingsStoreTest : public QObject {
         QVERIFY(QDir().mkpath(elsewhere));
         const QString target = QDir(elsewhere).filePath("records.ini");
         QVERIFY(writeFile(target, kPreviousRecord));
-        QVERIFY(QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner |
-                                                  QFile::ReadGroup));
+        QVERIFY(
+            QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
         QVERIFY(QFile::link(target, home.filePath(kFileName)));
         const Run run = runWriteProbe(home.path(), {"1=6", "-Igrač1"}, false);
         QCOMPARE(run.output, fields({"written", "", home.filePath(kFileName).toUtf8(), "6", "-"}));

@@ -53,7 +53,8 @@ const std::vector<Start> kStarts = {
 
 const std::vector<Game> kGames = {
     // A first record and its name.
-    {{{{"1", "250"}}, {"Igrač1"}, {{"1", ""}}}, {{{"Igrač1", "Čučković Đurđa"}}, {}, {{"1", "250"}}}},
+    {{{{"1", "250"}}, {"Igrač1"}, {{"1", ""}}},
+     {{{"Igrač1", "Čučković Đurđa"}}, {}, {{"1", "250"}}}},
     // A record on every level, names with the file format's punctuation.
     {{{{"0", "40"}}, {"Igrač0"}, {}},
      {{{"Igrač0", "a, b; c = \"d\" \\e #f @g [h]"}}, {}, {}},
@@ -83,10 +84,11 @@ class SettingsFilePlaceTest : public QObject {
         QTest::addColumn<QString>("path");
         QTest::newRow("Linux") << StoreSystem::Xdg << QString()
                                << "/home/ana/.config/MALVINOR VORLO Zidolom.conf";
-        QTest::newRow("Linux, $XDG_CONFIG_HOME")
-            << StoreSystem::Xdg << "/srv/ana/cfg/" << "/srv/ana/cfg/MALVINOR VORLO Zidolom.conf";
+        QTest::newRow("Linux, $XDG_CONFIG_HOME") << StoreSystem::Xdg << "/srv/ana/cfg/"
+                                                 << "/srv/ana/cfg/MALVINOR VORLO Zidolom.conf";
         QTest::newRow("Linux, relative $XDG_CONFIG_HOME")
-            << StoreSystem::Xdg << "cfg" << "/home/ana/cfg/MALVINOR VORLO Zidolom.conf";
+            << StoreSystem::Xdg << "cfg"
+            << "/home/ana/cfg/MALVINOR VORLO Zidolom.conf";
         QTest::newRow("Windows") << StoreSystem::Windows << QString()
                                  << "C:/Users/ana/AppData/Roaming/MALVINOR VORLO Zidolom.ini";
         QTest::newRow("macOS") << StoreSystem::MacOs << QString()

@@ -191,8 +191,8 @@ TEST_F(RecorderTest, ARefusedSaveKeepsItsCause) {
                      [&] { EXPECT_FALSE(store.SaveSetting("a", "s", "1", "300")); });
     EXPECT_EQ(store.RefusalCause(), SettingsStore::Refusal::FolderNotMade);
     recorder_.finish("{}");
-    EXPECT_EQ(sink_.lines, (Lines{"refuse-save 0 no-folder /home/ana/.config/x.conf",
-                                  "tick ball 1", "state", "# {}"}));
+    EXPECT_EQ(sink_.lines, (Lines{"refuse-save 0 no-folder /home/ana/.config/x.conf", "tick ball 1",
+                                  "state", "# {}"}));
 }
 
 // A save that another game overtook is written as that game's saves, landing
