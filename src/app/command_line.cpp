@@ -45,6 +45,15 @@ std::string localPath(const QString& argument) {
     return argument.toLatin1().toStdString();
 }
 
+// A game recorded into file, its heading saying how the recording was made.
+PlayMode recordingInto(std::unique_ptr<RecordingFile> file, const std::string& how) {
+    PlayMode mode;
+    mode.recording = std::make_unique<RecordingFileSink>(std::move(file));
+    mode.heading = "Zidolom " ZIDOLOM_VERSION " game, " + how +
+                   ". Replay it with zidolom-sim < FILE or zidolom --replay FILE.";
+    return mode;
+}
+
 // A file is checked whole before the window opens and then read again as it
 // plays; a script that comes through a pipe is checked as it plays.
 std::variant<PlayMode, int> replayMode(const std::string& path) {
@@ -118,12 +127,8 @@ PlayMode keptMode(const KeptGames& games) {
     // Pruned once this run's file is locked, so no game prunes it.
     games.prune();
     const RecordingFile* recording = std::get<std::unique_ptr<RecordingFile>>(file).get();
-    PlayMode mode;
-    mode.recording = std::make_unique<RecordingFileSink>(
-        std::move(std::get<std::unique_ptr<RecordingFile>>(file)));
-    mode.heading = "Zidolom " ZIDOLOM_VERSION
-                   " game, kept by zidolom. Replay it with zidolom-sim < FILE "
-                   "or zidolom --replay FILE.";
+    PlayMode mode =
+        recordingInto(std::move(std::get<std::unique_ptr<RecordingFile>>(file)), "kept by zidolom");
     // A recording that stopped part-way holds no whole game to keep.
     mode.recordSet = [games, path, start, recording](const RecordSet& set) {
         if (recording->working()) keepRecordGame(games, path, start, set, std::cerr);
@@ -135,13 +140,8 @@ std::variant<PlayMode, int> recordMode(const std::string& path, bool overwrite) 
     // Opened and locked here, before any window: a second game on the file is told at once.
     auto file = RecordingFile::open(path, overwrite, std::cerr);
     if (const auto* refusal = std::get_if<std::string>(&file)) return mistake(*refusal);
-    PlayMode mode;
-    mode.recording = std::make_unique<RecordingFileSink>(
-        std::move(std::get<std::unique_ptr<RecordingFile>>(file)));
-    mode.heading = "Zidolom " ZIDOLOM_VERSION
-                   " game, recorded by zidolom --record. Replay it with zidolom-sim < FILE "
-                   "or zidolom --replay FILE.";
-    return mode;
+    return recordingInto(std::move(std::get<std::unique_ptr<RecordingFile>>(file)),
+                         "recorded by zidolom --record");
 }
 
 }  // namespace
