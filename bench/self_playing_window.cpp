@@ -21,6 +21,7 @@
 #include "ui/main_window.h"
 #include "ui/playfield_widget.h"
 #include "unbeatable_records.h"
+#include "window_game.h"
 
 int main(int argc, char* argv[]) {
     QTemporaryDir config;
@@ -46,11 +47,14 @@ int main(int argc, char* argv[]) {
             std::fprintf(stderr, "self_playing_window: %s\n", refusal->c_str());
             return 1;
         }
-        mode.recording = std::make_unique<zidolom::RecordingFileSink>(
+        zidolom::RecordedPlay recorded;
+        recorded.recording = std::make_unique<zidolom::RecordingFileSink>(
             std::move(std::get<std::unique_ptr<zidolom::RecordingFile>>(file)));
-        mode.heading = "self_playing_window game";
+        recorded.heading = "self_playing_window game";
+        mode = std::move(recorded);
     }
-    zidolom::MainWindow window(ports, std::move(mode));
+    zidolom::MainWindow window;
+    zidolom::playOnDesktop(window, ports, std::move(mode));
     window.show();
     window.activateWindow();
     if (!QTest::qWaitForWindowActive(&window)) {

@@ -33,7 +33,7 @@ void sweep(benchmark::State& state, GameSession& session, FakeWindow& window) {
 
 void BM_LivePaddleTick(benchmark::State& state) {
     FakeWindow window;
-    GameSession session(window.stage(), window.player(), PlayMode{});
+    GameSession session(window.stage(), window.player(), LivePlay{});
     sweep(state, session, window);
 }
 BENCHMARK(BM_LivePaddleTick);
@@ -42,7 +42,7 @@ void BM_RecordedPaddleTick(benchmark::State& state) {
     FakeWindow window;
     auto lines = std::make_unique<CountedLines>();
     CountedLines& counted = *lines;
-    PlayMode mode;
+    RecordedPlay mode;
     mode.recording = std::move(lines);
     GameSession session(window.stage(), window.player(), std::move(mode));
     sweep(state, session, window);

@@ -23,6 +23,7 @@
 #include "ui/main_window.h"
 #include "ui/playfield_widget.h"
 #include "unbeatable_records.h"
+#include "window_game.h"
 
 namespace {
 
@@ -69,7 +70,8 @@ void BM_WindowClockInterval(benchmark::State& state) {
     constexpr int kIntervals = 500;
     const QString cues = QCoreApplication::applicationDirPath() + QStringLiteral("/..");
     zidolom::DesktopPorts ports(cues);
-    zidolom::MainWindow window(ports);
+    zidolom::MainWindow window;
+    zidolom::playOnDesktop(window, ports, zidolom::LivePlay{});
     window.show();
     window.activateWindow();
     if (!QTest::qWaitForWindowActive(&window)) {
@@ -122,7 +124,8 @@ double cpuSeconds() {
 // The whole window for two seconds: the paddle held moving, a ball in flight.
 void BM_WindowCpu(benchmark::State& state) {
     zidolom::DesktopPorts ports(QStringLiteral("/nonexistent"));
-    zidolom::MainWindow window(ports);
+    zidolom::MainWindow window;
+    zidolom::playOnDesktop(window, ports, zidolom::LivePlay{});
     window.show();
     double share = 0;
     for (auto _ : state) {

@@ -46,8 +46,8 @@ std::string localPath(const QString& argument) {
 }
 
 // A game recorded into file, its heading saying how the recording was made.
-PlayMode recordingInto(std::unique_ptr<RecordingFile> file, const std::string& how) {
-    PlayMode mode;
+RecordedPlay recordingInto(std::unique_ptr<RecordingFile> file, const std::string& how) {
+    RecordedPlay mode;
     mode.recording = std::make_unique<RecordingFileSink>(std::move(file));
     mode.heading = "Zidolom " ZIDOLOM_VERSION " game, " + how +
                    ". Replay it with zidolom-sim < FILE or zidolom --replay FILE.";
@@ -71,9 +71,9 @@ std::variant<PlayMode, int> replayMode(const std::string& path) {
     }
     auto opened = openScript(path, std::cerr);
     if (const auto* refusal = std::get_if<std::string>(&opened)) return mistake(*refusal);
-    PlayMode mode;
-    mode.replay = std::move(std::get<std::unique_ptr<ScriptStream>>(opened));
-    mode.replayName = path;
+    ReplayedPlay mode;
+    mode.script = std::move(std::get<std::unique_ptr<ScriptStream>>(opened));
+    mode.name = path;
     mode.answers = &std::cout;
     mode.errors = &std::cerr;
     return mode;
@@ -116,18 +116,18 @@ PlayMode keptMode(const KeptGames& games) {
     if (!run.failure.isEmpty()) {
         std::cerr << "zidolom: this game is not kept in " << escaped(filePath(games.folder()))
                   << ": " << run.failure.toStdString() << "; the game plays on" << std::endl;
-        return {};
+        return LivePlay{};
     }
     const QString path = run.path;
     auto file = RecordingFile::open(filePath(path), false, std::cerr);
     if (const auto* refusal = std::get_if<std::string>(&file)) {
         std::cerr << "zidolom: this game is not kept: " << escaped(*refusal) << std::endl;
-        return {};
+        return LivePlay{};
     }
     // Pruned once this run's file is locked, so no game prunes it.
     games.prune();
     const RecordingFile* recording = std::get<std::unique_ptr<RecordingFile>>(file).get();
-    PlayMode mode =
+    RecordedPlay mode =
         recordingInto(std::move(std::get<std::unique_ptr<RecordingFile>>(file)), "kept by zidolom");
     // A recording that stopped part-way holds no whole game to keep.
     mode.recordSet = [games, path, start, recording](const RecordSet& set) {
@@ -219,7 +219,7 @@ std::variant<PlayMode, int> readCommandLine(int argc, char* argv[]) {
     if (parser.isSet(record)) {
         return recordMode(localPath(parser.value(record)), parser.isSet(overwrite));
     }
-    if (parser.isSet(noKeep)) return PlayMode{};
+    if (parser.isSet(noKeep)) return LivePlay{};
     return keptMode(kept);
 }
 

@@ -7,6 +7,7 @@
 #include "platform/display_setup.h"
 #include "platform/quiet_sound_libraries.h"
 #include "ui/main_window.h"
+#include "window_game.h"
 
 int main(int argc, char* argv[]) {
     zidolom::quietSoundLibraries();
@@ -23,7 +24,8 @@ int main(int argc, char* argv[]) {
     char* qtArgv[] = {argv[0], nullptr};
     QApplication app(qtArgc, qtArgv);
     zidolom::DesktopPorts ports(QCoreApplication::applicationDirPath());
-    zidolom::MainWindow window(ports, std::move(std::get<zidolom::PlayMode>(mode)));
+    zidolom::MainWindow window;
+    zidolom::playOnDesktop(window, ports, std::move(std::get<zidolom::PlayMode>(mode)));
     window.adjustSize();
     // Centred on the screen when first shown.
     const QRect screen = window.screen()->availableGeometry();

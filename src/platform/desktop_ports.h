@@ -2,8 +2,8 @@
 
 #include <QString>
 
+#include "platform/game_clocks.h"
 #include "platform/openal_cue_player.h"
-#include "platform/qt_clock.h"
 #include "platform/qt_settings_store.h"
 #include "platform/system_random.h"
 
@@ -16,8 +16,7 @@ namespace zidolom {
 struct DesktopPorts {
     explicit DesktopPorts(const QString& cueFolder);
 
-    QtClock ballClock;
-    QtClock paddleClock;
+    GameClocks clocks;
     OpenAlCuePlayer cues;
     SystemRandom random;
     QtSettingsStore store;

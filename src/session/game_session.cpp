@@ -1,102 +1,158 @@
 #include "session/game_session.h"
 
 #include <utility>
+#include <vector>
 
 #include "engine/key_codes.h"
+#include "records/high_scores.h"
 #include "session/game_events.h"
+#include "session/recorder.h"
+#include "session/replay.h"
+#include "session/saved_records.h"
+#include "session/switched_cues.h"
 
 namespace zidolom {
 
+struct GameSession::Recording {
+    Recording(RecordedPlay play, const PlayerPorts& player)
+        : play(std::move(play)),
+          recorder(*this->play.recording),
+          random(player.random, recorder),
+          prompt(player.prompt, recorder),
+          store(player.store, recorder),
+          saved(store),
+          messages(player.messages, recorder) {}
+
+    PlayerPorts ports() { return {random, prompt, messages, saved}; }
+
+    RecordedPlay play;
+    Recorder recorder;
+    RecordedRandom random;
+    RecordedPrompt prompt;
+    RecordedStore store;
+    // Which levels' records the game has set.
+    SavedRecords saved;
+    RecordedMessageBox messages;
+};
+
+struct GameSession::Viewing {
+    Viewing(ReplayedPlay play, CuePlayer& speakers)
+        : replay(std::move(play.script)),
+          name(std::move(play.name)),
+          answers(play.answers),
+          errors(play.errors),
+          cues(speakers) {}
+
+    Replay replay;
+    std::string name;
+    std::ostream* answers;
+    std::ostream* errors;
+    // The viewer's own sound switch.
+    SwitchedCues cues;
+    ReplayPace pace;
+    std::function<void()> ended;
+    bool toldEnded = false;
+};
+
+namespace {
+
+template <typename Part, typename Play, typename Port>
+std::unique_ptr<Part> partFor(PlayMode& mode, Port& port) {
+    Play* play = std::get_if<Play>(&mode);
+    return play != nullptr ? std::make_unique<Part>(std::move(*play), port) : nullptr;
+}
+
+}  // namespace
+
 GameSession::GameSession(Stage stage, PlayerPorts player, PlayMode mode)
     : player_(player),
-      mode_(std::move(mode)),
-      replaying_(mode_.replay != nullptr),
-      recorder_(mode_.recording ? std::optional<Recorder>(std::in_place, *mode_.recording)
-                                : std::nullopt),
-      recordedRandom_(recorder_
-                          ? std::optional<RecordedRandom>(std::in_place, player.random, *recorder_)
-                          : std::nullopt),
-      recordedPrompt_(recorder_
-                          ? std::optional<RecordedPrompt>(std::in_place, player.prompt, *recorder_)
-                          : std::nullopt),
-      recordedStore_(recorder_
-                         ? std::optional<RecordedStore>(std::in_place, player.store, *recorder_)
-                         : std::nullopt),
-      savedRecords_(recorder_ ? std::optional<SavedRecords>(std::in_place, *recordedStore_)
-                              : std::nullopt),
-      recordedMessages_(
-          recorder_ ? std::optional<RecordedMessageBox>(std::in_place, player.messages, *recorder_)
-                    : std::nullopt),
-      viewerCues_(stage.cues),
-      runner_(gameStage(std::move(stage)), gamePlayer(),
-              [this](const script::Load&) { return pictures_; },
-              {mode_.answers, recorder_.has_value() || replaying_, replaying_}),
-      listing_(runner_.scriptedStore(), player.prompt, player.messages) {}
+      recording_(partFor<Recording, RecordedPlay>(mode, player_)),
+      viewing_(partFor<Viewing, ReplayedPlay>(mode, stage.cues)),
+      runner_(
+          gameStage(std::move(stage)), gamePlayer(),
+          [this](const script::Load&) { return pictures_; }, runnerOptions()) {}
+
+GameSession::~GameSession() = default;
 
 // A replay plays its own script's draws, answers and records; a recorded
 // game's draws, answers and refused saves are written as they are made.
 std::optional<PlayerPorts> GameSession::gamePlayer() {
-    if (replaying_) return std::nullopt;
-    if (!recorder_) return player_;
-    return PlayerPorts{*recordedRandom_, *recordedPrompt_, *recordedMessages_, *savedRecords_};
+    if (viewing_) return std::nullopt;
+    if (recording_) return recording_->ports();
+    return player_;
 }
 
 // A replay is heard through the viewer's own sound switch.
 Stage GameSession::gameStage(Stage stage) {
-    if (!replaying_) return stage;
-    return {stage.ballClock, stage.paddleClock, viewerCues_, stage.view,
+    if (!viewing_) return stage;
+    return {stage.ballClock, stage.paddleClock, viewing_->cues, stage.view,
             std::move(stage.readClock)};
+}
+
+// What happened is kept for the state lines of a recording or a replay only.
+ScriptRunner::Options GameSession::runnerOptions() const {
+    return {viewing_ ? viewing_->answers : nullptr, recording_ || viewing_, viewing_ != nullptr};
+}
+
+template <typename Handle>
+void GameSession::record(const script::Command& event, Handle handle) {
+    ++openEvents_;
+    recording_->recorder.record(event, handle);
+    if (--openEvents_ == 0) tellRecordsSet();
 }
 
 void GameSession::load(Pictures pictures) {
     pictures_ = std::move(pictures);
-    if (recorder_) recorder_->start(mode_.heading, player_.store, HighScores::storeKeys());
-    if (!mode_.replay) return runner_.run(script::Load{});
+    if (recording_) {
+        recording_->recorder.start(recording_->play.heading, player_.store,
+                                   HighScores::storeKeys());
+    }
+    if (!viewing_) return runner_.run(script::Load{});
     // The window shows the replay's game at once, whatever its script holds.
     runner_.loadAhead();
-    replay_.emplace(std::move(mode_.replay));
-    replay_->begin(runner_);
+    viewing_->replay.begin(runner_);
     tellIfReplayEnded();
 }
 
 void GameSession::tick(GameClock clock) {
-    if (replaying_) return replayTick(clock);
-    if (recorder_) return record(script::Tick{clock, 1}, [&] { runner_.tick(clock); });
+    if (viewing_) return replayTick(clock);
+    if (recording_) return record(script::Tick{clock, 1}, [&] { runner_.tick(clock); });
     runner_.tick(clock);
 }
 
 // The pace says what a real tick is worth; the script's ticks keep their order.
 void GameSession::replayTick(GameClock clock) {
     const GameClock other = clock == GameClock::Ball ? GameClock::Paddle : GameClock::Ball;
-    const ReplayPace::Share share = pace_.realTick(clock, clockRuns(game(), other));
-    for (int i = 0; i < share.ticks && !replay_->ended(); ++i) {
-        if (i > 0 && i <= share.lent) replay_->tick(other, runner_);
-        replay_->tick(clock, runner_);
+    const ReplayPace::Share share = viewing_->pace.realTick(clock, clockRuns(game(), other));
+    Replay& replay = viewing_->replay;
+    for (int i = 0; i < share.ticks && !replay.ended(); ++i) {
+        if (i > 0 && i <= share.lent) replay.tick(other, runner_);
+        replay.tick(clock, runner_);
     }
     tellIfReplayEnded();
 }
 
 void GameSession::key(const script::Key& key) {
-    if (!replaying_) play(key);
+    if (!viewing_) play(key);
 }
 
 void GameSession::menu(const script::Menu& menu) {
-    replaying_ ? replayMenu(menu) : play(menu);
+    viewing_ ? replayMenu(menu) : play(menu);
 }
 
 void GameSession::play(const script::Command& command) {
-    if (recorder_) return record(command, [&] { runner_.run(command); });
+    if (recording_) return record(command, [&] { runner_.run(command); });
     runner_.run(command);
 }
 
 void GameSession::tellRecordsSet() {
-    for (const int level : savedRecords_->take()) tellRecordSet(level);
+    for (const int level : recording_->saved.take()) tellRecordSet(level);
 }
 
 // A record another game beat meanwhile is no longer this game's, and a game
 // closed while it asked for the name has ended its recording already.
 void GameSession::tellRecordSet(int level) {
-    if (!mode_.recordSet || closed_) return;
+    if (!recording_->play.recordSet || closed_) return;
     const std::vector<std::string> keys = HighScores::storeKeys();
     const auto stored = [&](const std::string& key) {
         return player_.store.GetSetting(HighScores::kApplication, HighScores::kSection, key, "");
@@ -104,19 +160,24 @@ void GameSession::tellRecordSet(int level) {
     const std::string score = stored(keys[level]);
     if (score != std::to_string(game().state().lngScore)) return;
     // The ticks the recorder holds back are written, as when a box opens.
-    recorder_->boxOpens();
-    mode_.recordSet({level, score, stored(keys[keys.size() / 2 + level]), runner_.stateSoFar()});
+    recording_->recorder.boxOpens();
+    recording_->play.recordSet(
+        {level, score, stored(keys[keys.size() / 2 + level]), runner_.stateSoFar()});
 }
 
 // While replaying, only what changes nothing of the play goes in: the
-// viewer's sound switch, and the record listing of the replay's own table.
+// viewer's sound switch, and the record listing of the replay's own table,
+// shown in a real message box.
 void GameSession::replayMenu(const script::Menu& menu) {
-    if (menu.item == script::Menu::Sound) viewerCues_.flip();
-    if (menu.item == script::Menu::HighScore) listing_.ShowHighScores(game().state());
+    if (menu.item == script::Menu::Sound) viewing_->cues.flip();
+    if (menu.item == script::Menu::HighScore) {
+        HighScores(runner_.scriptedStore(), player_.prompt, player_.messages)
+            .ShowHighScores(game().state());
+    }
 }
 
 void GameSession::releaseHeldKeys() {
-    if (replaying_ || !runner_.loaded()) return;
+    if (viewing_ || !runner_.loaded()) return;
     const int16_t direction = game().state().intPaddleDir;
     if (direction < 0) key({false, kKeyLeft});
     if (direction > 0) key({false, kKeyRight});
@@ -125,7 +186,7 @@ void GameSession::releaseHeldKeys() {
 void GameSession::closing() {
     if (closed_) return;
     closed_ = true;
-    if (recorder_) recorder_->finish(state());
+    if (recording_) recording_->recorder.finish(state());
     releaseClocks();
 }
 
@@ -133,26 +194,31 @@ void GameSession::releaseClocks() {
     if (runner_.loaded()) runner_.game().ReleaseClocks();
 }
 
-void GameSession::taskbarFound(const TaskbarRect& rctTaskbar) {
-    if (runner_.loaded()) runner_.game().state().rctTaskbar = rctTaskbar;
+ReplayPace* GameSession::replayPace() {
+    if (!viewing_ || viewing_->replay.ended()) return nullptr;
+    return &viewing_->pace;
+}
+
+void GameSession::onReplayEnded(std::function<void()> told) {
+    if (viewing_) viewing_->ended = std::move(told);
 }
 
 bool GameSession::soundChecked() const {
-    return replaying_ ? viewerCues_.on() : game().controls().mnuSoundChecked != 0;
+    return viewing_ ? viewing_->cues.on() : game().controls().mnuSoundChecked != 0;
 }
 
 void GameSession::tellIfReplayEnded() {
-    if (toldEnded_ || !replay_->ended()) return;
-    toldEnded_ = true;
+    if (viewing_->toldEnded || !viewing_->replay.ended()) return;
+    viewing_->toldEnded = true;
     runner_.scriptEnded();
-    if (!replay_->fault().empty()) tellFault(replay_->fault());
-    if (replayEnded_) replayEnded_();
+    if (!viewing_->replay.fault().empty()) tellFault(viewing_->replay.fault());
+    if (viewing_->ended) viewing_->ended();
 }
 
 void GameSession::tellFault(const std::string& fault) {
-    if (mode_.errors == nullptr) return;
-    *mode_.errors << "zidolom: " << mode_.replayName << ": " << fault << "; the replay ends here"
-                  << std::endl;
+    if (viewing_->errors == nullptr) return;
+    *viewing_->errors << "zidolom: " << viewing_->name << ": " << fault << "; the replay ends here"
+                      << std::endl;
 }
 
 }  // namespace zidolom

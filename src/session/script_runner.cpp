@@ -17,21 +17,33 @@ struct Overloaded : Handlers... {
 template <typename... Handlers>
 Overloaded(Handlers...) -> Overloaded<Handlers...>;
 
+[[noreturn]] void throwNotScripted() {
+    throw ScriptError("a player's game takes no draws, answers or records from a script");
+}
+
 }  // namespace
 
 ScriptRunner::ScriptRunner(Stage stage, std::optional<PlayerPorts> player, PicturesFor pictures,
                            Options options)
     : stage_(std::move(stage)),
-      player_(playerOrScripted(player)),
+      scripted_(player ? nullptr : std::make_unique<ScriptedPorts>()),
+      player_(player ? *player
+                     : PlayerPorts{scripted_->random, scripted_->prompt, scripted_->messages,
+                                   scripted_->store}),
       pictures_(std::move(pictures)),
       options_(options),
       rules_(options.replay ? GameScriptRules::Pictures::Shipped : GameScriptRules::Pictures::Any),
       log_(stage_.cues, player_.prompt, player_.messages, options_.keepLog),
       records_(player_.store, log_, log_) {}
 
-PlayerPorts ScriptRunner::playerOrScripted(const std::optional<PlayerPorts>& player) {
-    if (player) return *player;
-    return {scripted_.random, scripted_.prompt, scripted_.messages, scripted_.store};
+ScriptRunner::ScriptedPorts& ScriptRunner::scripted() {
+    if (!scripted_) throwNotScripted();
+    return *scripted_;
+}
+
+const ScriptRunner::ScriptedPorts& ScriptRunner::scripted() const {
+    if (!scripted_) throwNotScripted();
+    return *scripted_;
 }
 
 Game& ScriptRunner::game() {
@@ -70,38 +82,39 @@ void ScriptRunner::scriptEnded() {
 }
 
 void ScriptRunner::carry(const script::Command& command) {
-    std::visit(Overloaded{
-                   // Only a replay's game can be loaded already: see loadAhead.
-                   [this](const script::Load& load) {
-                       if (!game_) this->load(load);
-                   },
-                   [this](const script::Key& key) { deliverKey(*game_, key); },
-                   [this](const script::Tick& ticks) { runTicks(ticks); },
-                   [this](const script::Menu& menu) { deliverMenu(*game_, records_, menu); },
-                   [this](const script::Rand& rand) {
-                       for (const float draw : rand.draws) scripted_.random.queue(draw);
-                   },
-                   [this](const script::Answer& typed) { scripted_.prompt.answer(typed.text); },
-                   [this](const script::AnswerCancel&) { scripted_.prompt.cancel(); },
-                   [this](const script::Store& store) {
-                       scripted_.store.preset(HighScores::kApplication, HighScores::kSection,
-                                              store.key, store.value);
-                   },
-                   [this](const script::RefuseSave& refusal) {
-                       scripted_.store.refuseSave(refusal.passing, refusal.location, refusal.cause);
-                   },
-                   [this](const script::ForeignSave& save) {
-                       scripted_.store.foreignSave(save.passing, save.key, save.value);
-                   },
-                   [this](const script::State&) { answer(state()); },
-                   [this](const script::Settings&) {
-                       answer(settingsJson(HighScores::kSection,
-                                           scripted_.store.section(HighScores::kApplication,
-                                                                   HighScores::kSection)));
-                   },
-                   [](const auto&) {},
-               },
-               command);
+    std::visit(
+        Overloaded{
+            // Only a replay's game can be loaded already: see loadAhead.
+            [this](const script::Load& load) {
+                if (!game_) this->load(load);
+            },
+            [this](const script::Key& key) { deliverKey(*game_, key); },
+            [this](const script::Tick& ticks) { runTicks(ticks); },
+            [this](const script::Menu& menu) { deliverMenu(*game_, records_, menu); },
+            [this](const script::Rand& rand) {
+                for (const float draw : rand.draws) scripted().random.queue(draw);
+            },
+            [this](const script::Answer& typed) { scripted().prompt.answer(typed.text); },
+            [this](const script::AnswerCancel&) { scripted().prompt.cancel(); },
+            [this](const script::Store& store) {
+                scripted().store.preset(HighScores::kApplication, HighScores::kSection, store.key,
+                                        store.value);
+            },
+            [this](const script::RefuseSave& refusal) {
+                scripted().store.refuseSave(refusal.passing, refusal.location, refusal.cause);
+            },
+            [this](const script::ForeignSave& save) {
+                scripted().store.foreignSave(save.passing, save.key, save.value);
+            },
+            [this](const script::State&) { answer(state()); },
+            [this](const script::Settings&) {
+                answer(settingsJson(
+                    HighScores::kSection,
+                    scripted().store.section(HighScores::kApplication, HighScores::kSection)));
+            },
+            [](const auto&) {},
+        },
+        command);
 }
 
 void ScriptRunner::addPiece(const std::string& text) {
@@ -142,12 +155,12 @@ void ScriptRunner::holdAsking(const script::Command& event) {
 // A prompt left open throws out of the event that asked: the game stopped there.
 void ScriptRunner::runAsking(bool leftOpen) {
     const script::Command event = *std::exchange(asking_, std::nullopt);
-    scripted_.prompt.leaveOpen(leftOpen);
+    scripted().prompt.leaveOpen(leftOpen);
     try {
         carry(event);
     } catch (const PromptLeftOpen&) {
     }
-    scripted_.prompt.leaveOpen(false);
+    scripted().prompt.leaveOpen(false);
 }
 
 bool ScriptRunner::answers(const script::Command& command) {

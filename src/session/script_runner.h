@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -89,11 +90,12 @@ class ScriptRunner {
     // The same line, leaving what happened in place for the next state line.
     std::string stateSoFar() const;
 
-    // The record table the script's store lines fill.
-    MemoryStore& scriptedStore() { return scripted_.store; }
-    const MemoryStore& scriptedStore() const { return scripted_.store; }
-    // How often a scripted game's name prompt was shown.
-    int promptsShown() const { return scripted_.prompt.shownCount(); }
+    // The record table the script's store lines fill. Throws ScriptError
+    // on a player's game, which has none.
+    MemoryStore& scriptedStore() { return scripted().store; }
+    const MemoryStore& scriptedStore() const { return scripted().store; }
+    // How often a scripted game's name prompt was shown; throws as scriptedStore.
+    int promptsShown() const { return scripted().prompt.shownCount(); }
 
   private:
     // Draws, answers and records as the script's lines set them.
@@ -115,10 +117,14 @@ class ScriptRunner {
     void load(const script::Load& load);
     void runTicks(const script::Tick& ticks);
     void answer(const std::string& line);
-    PlayerPorts playerOrScripted(const std::optional<PlayerPorts>& player);
+    // A scripted game's ports; throws ScriptError on a player's game.
+    ScriptedPorts& scripted();
+    const ScriptedPorts& scripted() const;
 
     Stage stage_;
-    ScriptedPorts scripted_;
+    // Only a scripted game has them: a player's game takes its draws,
+    // answers and records from the player alone.
+    std::unique_ptr<ScriptedPorts> scripted_;
     PlayerPorts player_;
     PicturesFor pictures_;
     Options options_;

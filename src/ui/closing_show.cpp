@@ -107,13 +107,13 @@ class CloseRefusal : public QObject {
 
 }  // namespace
 
-void PlayClosingShow(QWidget& window, TaskbarRect& rctTaskbar) {
+void PlayClosingShow(QWidget& window) {
     if (QWindow* handle = window.windowHandle())
         handle->installEventFilter(new CloseRefusal(handle));
     silenceMenus(window);
     restoreToNormal(window);
     const QScreen* screen = window.screen();
-    rctTaskbar = taskbarBelow(screen->geometry(), screen->availableGeometry());
+    const TaskbarRect rctTaskbar = taskbarBelow(screen->geometry(), screen->availableGeometry());
     const int32_t lngFloor =
         ClosingFloor(rctTaskbar, double(screen->geometry().bottom() + 1) * kTwipsPerPixel);
     ClosingPath path(lngFloor, int64_t{window.y()} * kTwipsPerPixel,

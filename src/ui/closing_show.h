@@ -1,7 +1,5 @@
 #pragma once
 
-#include "engine/game_state.h"
-
 class QWidget;
 
 namespace zidolom {
@@ -10,8 +8,7 @@ namespace zidolom {
 // lands on the taskbar (or the screen's bottom), bounces lower and lower
 // while drifting right, and falls off the screen. The window only follows
 // the path; each move is paced so a person sees it. Pending events are let
-// through before each bounce move. Returns when the window is off the
-// screen; the taskbar found is written to rctTaskbar.
-void PlayClosingShow(QWidget& window, TaskbarRect& rctTaskbar);
+// through before each bounce move. Returns when the window is off the screen.
+void PlayClosingShow(QWidget& window);
 
 }  // namespace zidolom

@@ -68,14 +68,8 @@ void showChecked(QAction& action, bool checked) {
 
 }  // namespace
 
-MainWindow::MainWindow(DesktopPorts& ports, PlayMode mode, QWidget* parent)
-    : QMainWindow(parent),
-      ports_(ports),
-      session_({ports.ballClock, ports.paddleClock, ports.cues, *this,
-                [this](GameClock clock) { return readClock(clock); }},
-               {ports.random, prompt_, messages_, ports.store}, std::move(mode)),
-      pictures_(loadShippedPictures()),
-      programEnd_(endProgramAtOnce) {
+MainWindow::MainWindow(QWidget* parent)
+    : QMainWindow(parent), pictures_(loadShippedPictures()), programEnd_(endProgramAtOnce) {
     setWindowTitle(QString::fromUtf8(texts::kCaption));
     QIcon icon(QStringLiteral(":/pictures/icon16.png"));
     icon.addFile(QStringLiteral(":/pictures/icon32.png"));
@@ -87,23 +81,27 @@ MainWindow::MainWindow(DesktopPorts& ports, PlayMode mode, QWidget* parent)
     client_->setFixedSize(kClientSize);
     setCentralWidget(client_);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    buildMenus();
     buildLabels();
+}
 
-    connect(&ports_.ballClock, &QtClock::tick, this, [this] { session_.tick(GameClock::Ball); });
-    connect(&ports_.paddleClock, &QtClock::tick, this,
-            [this] { session_.tick(GameClock::Paddle); });
-    if (session_.replaying()) {
-        showReplayCaption();
-        session_.onReplayEnded(
+void MainWindow::play(std::unique_ptr<GameSession> session) {
+    session_ = std::move(session);
+    buildMenus();
+    if (const ReplayPace* pace = session_->replayPace()) {
+        showReplayCaption(*pace);
+        session_->onReplayEnded(
             [this] { setWindowTitle(QString::fromUtf8(texts::kReplayEndedCaption)); });
     }
-    session_.load(pictures_.engine);
+    session_->load(pictures_.engine);
     buildPlayfield();
     controlsChanged();
-    // Key preview: every key of the window passes here first, whichever of its
-    // widgets has the focus. The window's widgets are all made by now; its
-    // menus are windows of their own, heard for when they open over it.
+    listenForKeys();
+}
+
+// Key preview: every key of the window passes here first, whichever of its
+// widgets has the focus. The window's widgets are all made by now; its menus
+// are windows of their own, heard for when they open over it.
+void MainWindow::listenForKeys() {
     installEventFilter(this);
     for (QWidget* widget : findChildren<QWidget*>()) {
         if (widget->window() == this || qobject_cast<QMenu*>(widget) != nullptr) {
@@ -115,7 +113,7 @@ MainWindow::MainWindow(DesktopPorts& ports, PlayMode mode, QWidget* parent)
 // The clocks outlive the window: they stop for good before the game goes, and
 // the playfield, which paints from the game's model, goes first.
 MainWindow::~MainWindow() {
-    session_.releaseClocks();
+    if (session_) session_->releaseClocks();
     delete picField_;
     picField_ = nullptr;
 }
@@ -125,11 +123,11 @@ void MainWindow::buildMenus() {
     mnuGame->addAction(QString::fromUtf8(texts::kAbout), this,
                        [this] { ShowAboutForm(this, windowTitle()); });
     mnuGame->addAction(QString::fromUtf8(texts::kHighScore), this,
-                       [this] { session_.menu({script::Menu::HighScore}); });
+                       [this] { session_->menu({script::Menu::HighScore}); });
     mnuGame->addAction(QString::fromUtf8(texts::kNewGame), QKeySequence(Qt::Key_F5), this,
-                       [this] { session_.menu({script::Menu::NewGame}); });
+                       [this] { session_->menu({script::Menu::NewGame}); });
     mnuSound_ = mnuGame->addAction(QString::fromUtf8(texts::kSound), this, [this] {
-        session_.menu({script::Menu::Sound});
+        session_->menu({script::Menu::Sound});
         controlsChanged();
     });
     mnuSound_->setCheckable(true);
@@ -141,7 +139,7 @@ void MainWindow::buildMenus() {
     for (int16_t index = 0; index < 3; ++index) {
         QAction* item =
             mnuLevelMain_->addAction(QString::fromUtf8(texts::kLevels[index]), this, [this, index] {
-                session_.menu({script::Menu::Level, index});
+                session_->menu({script::Menu::Level, index});
             });
         item->setCheckable(true);
         mnuLevel_[static_cast<size_t>(index)] = item;
@@ -178,12 +176,6 @@ void MainWindow::sizeLabels() {
     }
 }
 
-ClockReading MainWindow::readClock(GameClock clock) const {
-    const QtClock& timer = clock == GameClock::Ball ? ports_.ballClock : ports_.paddleClock;
-    return {timer.running() == -1,
-            timer.period() > 0 ? std::optional<int32_t>(timer.period()) : std::nullopt};
-}
-
 void MainWindow::playfieldChanged(const Rect& area) {
     if (picField_ != nullptr) picField_->areaChanged(area);
 }
@@ -192,7 +184,7 @@ void MainWindow::controlsChanged() {
     const Controls& controls = game().controls();
     showText(*lblScore_, controls.lblScore);
     showText(*lblBallsLeft_, controls.lblBallsLeft);
-    showChecked(*mnuSound_, session_.soundChecked());
+    showChecked(*mnuSound_, session_->soundChecked());
     if (mnuLevelMain_->isEnabled() != controls.mnuLevelMainEnabled) {
         mnuLevelMain_->setEnabled(controls.mnuLevelMainEnabled);
     }
@@ -204,7 +196,7 @@ void MainWindow::controlsChanged() {
 // Key preview: the window hears every key first, whichever widget has the focus.
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (keysGoElsewhere(this, watched, event)) {
-        session_.releaseHeldKeys();
+        session_->releaseHeldKeys();
         return false;
     }
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
@@ -214,23 +206,21 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     const auto& keyEvent = *static_cast<QKeyEvent*>(event);
     if (paceKey(keyEvent)) return true;
     const std::optional<GameKey> key = toGameKey(keyEvent);
-    if (key) session_.key({key->down, key->code});
+    if (key) session_->key({key->down, key->code});
     return false;
 }
 
 // The pace keys belong to the viewer: they never reach the replayed game, and
 // once the replay is over they change nothing.
 bool MainWindow::paceKey(const QKeyEvent& event) {
-    if (!session_.replaying() || session_.replayEnded()) return false;
-    if (!applyReplayKey(session_.replayPace(), event.type(), event.key(), event.isAutoRepeat())) {
-        return false;
-    }
-    showReplayCaption();
+    ReplayPace* pace = session_->replayPace();
+    if (pace == nullptr) return false;
+    if (!applyReplayKey(*pace, event.type(), event.key(), event.isAutoRepeat())) return false;
+    showReplayCaption(*pace);
     return true;
 }
 
-void MainWindow::showReplayCaption() {
-    const ReplayPace& pace = session_.replayPace();
+void MainWindow::showReplayCaption(const ReplayPace& pace) {
     if (pace.paused()) return setWindowTitle(QString::fromUtf8(texts::kReplayPausedCaption));
     const char* speed = texts::kReplaySpeeds[pace.speed() - ReplayPace::kSlowest];
     setWindowTitle(QString::fromUtf8(texts::kReplayCaption) + QString::fromUtf8(speed));
@@ -242,10 +232,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     if (closing_) return;
     closing_ = true;
-    session_.closing();
-    TaskbarRect rctTaskbar = game().state().rctTaskbar;
-    PlayClosingShow(*this, rctTaskbar);
-    session_.taskbarFound(rctTaskbar);
+    session_->closing();
+    PlayClosingShow(*this);
     programEnd_();
 }
 

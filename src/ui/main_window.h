@@ -3,10 +3,10 @@
 #include <QMainWindow>
 #include <array>
 #include <functional>
+#include <memory>
 #include <utility>
 
 #include "engine/game.h"
-#include "platform/desktop_ports.h"
 #include "platform/pictures.h"
 #include "session/game_session.h"
 #include "ui/record_dialogs.h"
@@ -21,22 +21,28 @@ namespace zidolom {
 class PlayfieldWidget;
 
 // frmZidolom: the game window. It lays out the menus, the labels and the
-// playfield, hands keys, clock ticks, menu commands and the close request to
-// the session (which plays, records or replays them), and shows what the game
-// changed. It keeps the game only to paint it.
+// playfield, hands keys, menu commands and the close request to the session
+// (which plays, records or replays them), shows what the game changed, and
+// shows the boxes the game asks through. It keeps the game only to paint it.
 class MainWindow : public QMainWindow, public View {
     Q_OBJECT
 
   public:
-    // ports: what the game plays through; mode: whether the game is played
-    // live, recorded or replayed.
-    explicit MainWindow(DesktopPorts& ports, PlayMode mode = {}, QWidget* parent = nullptr);
+    explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
+
+    // The boxes a game shown here asks through, over this window.
+    NamePrompt& prompt() { return prompt_; }
+    MessageBox& messages() { return messages_; }
+    // Shows the session's game, made on this window as its view and with its
+    // boxes, and hands it the window's input from now on. Called once; the
+    // window's menus come with it.
+    void play(std::unique_ptr<GameSession> session);
 
     void playfieldChanged(const Rect& area) override;
     void controlsChanged() override;
 
-    const Game& game() const { return session_.game(); }
+    const Game& game() const { return session_->game(); }
 
     // What ends the program once the closing show is over; by default the
     // process ends at once with status 0.
@@ -53,14 +59,13 @@ class MainWindow : public QMainWindow, public View {
     void sizeLabels();
     // A key during a replay that changes its pace; false for any other key.
     bool paceKey(const QKeyEvent& event);
-    void showReplayCaption();
-    ClockReading readClock(GameClock clock) const;
+    void showReplayCaption(const ReplayPace& pace);
+    void listenForKeys();
 
-    DesktopPorts& ports_;
     QtNamePrompt prompt_{this};
     QtMessageBox messages_{this};
-    GameSession session_;
     LoadedPictures pictures_;
+    std::unique_ptr<GameSession> session_;
 
     QWidget* client_ = nullptr;
     PlayfieldWidget* picField_ = nullptr;

@@ -14,6 +14,7 @@
 #include "support/fake_game.h"
 #include "support/fake_window.h"
 #include "support/lines_kept.h"
+#include "support/replay_ended.h"
 #include "support/text_script.h"
 
 namespace zidolom {
@@ -32,7 +33,7 @@ constexpr auto kReplayPatience = std::chrono::seconds(120);
 // Ticks the clocks as the window does, the ball's while it runs, until the replay ends.
 void tickUntilEnded(GameSession& session) {
     const auto deadline = std::chrono::steady_clock::now() + kReplayPatience;
-    while (!session.replayEnded() && std::chrono::steady_clock::now() < deadline) {
+    while (!replayEnded(session) && std::chrono::steady_clock::now() < deadline) {
         const bool flying = clockRuns(session.game(), GameClock::Ball);
         session.tick(flying ? GameClock::Ball : GameClock::Paddle);
         std::this_thread::yield();
@@ -87,7 +88,7 @@ RecordedGame recordAGame(unsigned seed, int steps,
     for (const char* name : {"  Ivo Robot  ", "", "Marko\tM.", "#1"}) window.prompt.answer(name);
     auto sink = std::make_unique<LinesKept>();
     LinesKept& lines = *sink;
-    PlayMode mode;
+    RecordedPlay mode;
     mode.recording = std::move(sink);
     mode.heading = "a test game";
     GameSession session(window.stage(), window.player(), std::move(mode));
@@ -212,7 +213,7 @@ RecordedGame recordUntilTheNamePrompt(unsigned seed) {
     FakeWindow window;
     auto sink = std::make_unique<LinesKept>();
     LinesKept& lines = *sink;
-    PlayMode mode;
+    RecordedPlay mode;
     mode.recording = std::move(sink);
     GameSession session(window.stage(), window.player(), std::move(mode));
     RecordedGame cut;
@@ -249,22 +250,22 @@ class ReplayedSession : public ::testing::Test {
     // Replays the script, ticking the clocks in a pattern of its own and
     // pressing keys and game menus all the while; returns its answers.
     std::vector<std::string> replay(const std::string& script, unsigned seed) {
-        PlayMode mode;
-        mode.replay = textScript(script);
+        ReplayedPlay mode;
+        mode.script = textScript(script);
         mode.answers = &answers_;
         GameSession session(window_.stage(), window_.player(), std::move(mode));
         session.onReplayEnded([this] { ++endsTold_; });
         session.load(solidPictures());
         std::mt19937 dice(seed);
         const auto deadline = std::chrono::steady_clock::now() + kReplayPatience;
-        while (!session.replayEnded() && std::chrono::steady_clock::now() < deadline) {
+        while (!replayEnded(session) && std::chrono::steady_clock::now() < deadline) {
             const int roll = static_cast<int>(dice() % 8);
             if (roll == 0) session.key({true, static_cast<int16_t>(dice() % 2 ? 13 : 37)});
             if (roll == 1) session.menu({script::Menu::NewGame});
             if (roll == 2) session.menu({script::Menu::Level, 0});
             tickIfRunning(session, roll < 5 ? GameClock::Ball : GameClock::Paddle);
         }
-        EXPECT_TRUE(session.replayEnded());
+        EXPECT_TRUE(replayEnded(session));
         std::vector<std::string> lines;
         std::istringstream out(answers_.str());
         for (std::string line; std::getline(out, line);) lines.push_back(line);
@@ -311,15 +312,15 @@ TEST_F(ReplayedSession, ACutRecordingReplaysUpToItsEnd) {
 TEST_F(ReplayedSession, ACutAtTheNamePromptEndsWithTheBallLostAndThePromptShown) {
     const RecordedGame cut = recordUntilTheNamePrompt(3);
     EXPECT_EQ(replay(cut.script + "state\n", 4), simulate(cut.script + "state\n"));
-    PlayMode mode;
-    mode.replay = textScript(cut.script);
+    ReplayedPlay mode;
+    mode.script = textScript(cut.script);
     GameSession session(window_.stage(), window_.player(), std::move(mode));
     session.load(solidPictures());
     const auto deadline = std::chrono::steady_clock::now() + kReplayPatience;
-    for (int i = 0; !session.replayEnded() && std::chrono::steady_clock::now() < deadline; ++i) {
+    for (int i = 0; !replayEnded(session) && std::chrono::steady_clock::now() < deadline; ++i) {
         tickIfRunning(session, i % 2 ? GameClock::Ball : GameClock::Paddle);
     }
-    ASSERT_TRUE(session.replayEnded());
+    ASSERT_TRUE(replayEnded(session));
     EXPECT_EQ(session.game().state().intBalls, 0);
     EXPECT_NE(session.state().find("\"prompts\":1"), std::string::npos);
 }
@@ -328,16 +329,16 @@ TEST_F(ReplayedSession, ACutAtTheNamePromptEndsWithTheBallLostAndThePromptShown)
 // plays up to the bad line, which ends the replay with one message.
 TEST_F(ReplayedSession, ABadLineLaterOnEndsTheReplayThere) {
     std::ostringstream errors;
-    PlayMode mode;
-    mode.replay = textScript("load\nkey down 39\ntick paddle 4\nstate\nset intBalls 9\nstate\n");
-    mode.replayName = "game.sim";
+    ReplayedPlay mode;
+    mode.script = textScript("load\nkey down 39\ntick paddle 4\nstate\nset intBalls 9\nstate\n");
+    mode.name = "game.sim";
     mode.answers = &answers_;
     mode.errors = &errors;
     GameSession session(window_.stage(), window_.player(), std::move(mode));
     session.onReplayEnded([this] { ++endsTold_; });
     session.load(solidPictures());
     tickUntilEnded(session);
-    EXPECT_TRUE(session.replayEnded());
+    EXPECT_TRUE(replayEnded(session));
     EXPECT_EQ(endsTold_, 1);
     EXPECT_EQ(answers_.str(), simulate("load\nkey down 39\ntick paddle 4\nstate\n").at(0) + "\n");
     EXPECT_EQ(errors.str(),
@@ -346,8 +347,8 @@ TEST_F(ReplayedSession, ABadLineLaterOnEndsTheReplayThere) {
 }
 
 TEST_F(ReplayedSession, ItsRecordListingShowsTheScriptsTableInTheWindow) {
-    PlayMode mode;
-    mode.replay = textScript("store 1 250\nstore Igrač1 Ana\nload\nsettings\n");
+    ReplayedPlay mode;
+    mode.script = textScript("store 1 250\nstore Igrač1 Ana\nload\nsettings\n");
     mode.answers = &answers_;
     GameSession session(window_.stage(), window_.player(), std::move(mode));
     session.load(solidPictures());
@@ -362,8 +363,8 @@ TEST_F(ReplayedSession, ItsRecordListingShowsTheScriptsTableInTheWindow) {
 // replayed game keeps its own sound flag and reports every cue it played.
 TEST_F(ReplayedSession, TheViewersSoundSwitchSilencesTheReplayOnly) {
     const std::string script = "load\nrand 0.5 0.5\nkey down 13\ntick ball 300\nstate\n";
-    PlayMode mode;
-    mode.replay = textScript(script);
+    ReplayedPlay mode;
+    mode.script = textScript(script);
     mode.answers = &answers_;
     GameSession session(window_.stage(), window_.player(), std::move(mode));
     session.load(solidPictures());
@@ -386,7 +387,7 @@ TEST(RecordedSession, LetsGoOfTheHeldDirectionOnly) {
     FakeWindow window;
     auto sink = std::make_unique<LinesKept>();
     LinesKept& lines = *sink;
-    PlayMode mode;
+    RecordedPlay mode;
     mode.recording = std::move(sink);
     GameSession session(window.stage(), window.player(), std::move(mode));
     session.load(solidPictures());
@@ -401,7 +402,7 @@ TEST(RecordedSession, LetsGoOfTheHeldDirectionOnly) {
 
 TEST(LiveSession, HandsEverythingStraightToTheGame) {
     FakeWindow window;
-    GameSession session(window.stage(), window.player(), PlayMode{});
+    GameSession session(window.stage(), window.player(), LivePlay{});
     session.load(solidPictures());
     session.key({true, 39});
     session.tick(GameClock::Paddle);

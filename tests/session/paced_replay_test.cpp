@@ -10,6 +10,7 @@
 #include "session/game_session.h"
 #include "session/solid_pictures.h"
 #include "support/fake_window.h"
+#include "support/replay_ended.h"
 #include "support/text_script.h"
 
 namespace zidolom {
@@ -59,17 +60,17 @@ std::string snapshot(const GameSession& session) {
 PacedReplay replayAtPace(const std::string& script, const Keys& keys) {
     FakeWindow window;
     std::ostringstream answers;
-    PlayMode mode;
-    mode.replay = textScript(script);
+    ReplayedPlay mode;
+    mode.script = textScript(script);
     mode.answers = &answers;
     GameSession session(window.stage(), window.player(), std::move(mode));
     session.load(solidPictures());
     PacedReplay replay;
     std::string pausedAt;
-    for (long& ms = replay.milliseconds; ms < 20'000'000 && !session.replayEnded(); ++ms) {
+    for (long& ms = replay.milliseconds; ms < 20'000'000 && !replayEnded(session); ++ms) {
         const auto [first, last] = keys.equal_range(ms);
         for (auto key = first; key != last; ++key) {
-            ReplayPace& pace = session.replayPace();
+            ReplayPace& pace = *session.replayPace();
             if (key->second == 'p' && pace.paused())
                 replay.pausesHeld &= snapshot(session) == pausedAt;
             press(pace, key->second);
@@ -82,7 +83,7 @@ PacedReplay replayAtPace(const std::string& script, const Keys& keys) {
                 session.tick(clock);
         }
     }
-    EXPECT_TRUE(session.replayEnded());
+    EXPECT_TRUE(replayEnded(session));
     std::istringstream lines(answers.str());
     for (std::string line; std::getline(lines, line);) replay.answers.push_back(line);
     return replay;

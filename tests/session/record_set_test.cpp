@@ -55,7 +55,7 @@ std::vector<Told> playRecorded(unsigned seed, bool storeRefuses, bool overtaken 
     auto sink = std::make_unique<LinesKept>();
     LinesKept& lines = *sink;
     std::vector<Told> told;
-    PlayMode mode;
+    RecordedPlay mode;
     mode.recording = std::move(sink);
     mode.heading = "a test game";
     mode.recordSet = [&](const RecordSet& set) {

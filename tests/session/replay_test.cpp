@@ -12,6 +12,7 @@
 #include "session/game_session.h"
 #include "session/solid_pictures.h"
 #include "support/fake_window.h"
+#include "support/replay_ended.h"
 #include "support/text_script.h"
 
 namespace zidolom {
@@ -27,9 +28,9 @@ class ReplayFromAWriter : public ::testing::Test {
     void start(const std::string& text, bool writerStays) {
         auto file = std::make_unique<TextScriptFile>(text, writerStays);
         writer_ = file.get();
-        PlayMode mode;
-        mode.replay = std::make_unique<ScriptStream>(std::move(file));
-        mode.replayName = "game.sim";
+        ReplayedPlay mode;
+        mode.script = std::make_unique<ScriptStream>(std::move(file));
+        mode.name = "game.sim";
         mode.answers = &answers_;
         mode.errors = &errors_;
         session_.emplace(window_.stage(), window_.player(), std::move(mode));
@@ -69,10 +70,10 @@ TEST_F(ReplayFromAWriter, APausingWriterNeverHoldsUpTheGame) {
     start("load\nrand 0.7 0.2\nkey down 13\ntick ball 30\nstate\n", true);
     ASSERT_TRUE(tickUntil([this] { return answerCount() == 1; }));
     for (int i = 0; i < 1000; ++i) session_->tick(GameClock::Paddle);
-    EXPECT_FALSE(session_->replayEnded());
+    EXPECT_FALSE(replayEnded(*session_));
     writer_->write("tick ball 5\nstate\n", true);
     ASSERT_TRUE(tickUntil([this] { return answerCount() == 2; }));
-    EXPECT_FALSE(session_->replayEnded());
+    EXPECT_FALSE(replayEnded(*session_));
     session_.reset();
     EXPECT_EQ(endsTold_, 0);
     EXPECT_EQ(errors_.str(), "");
@@ -81,9 +82,9 @@ TEST_F(ReplayFromAWriter, APausingWriterNeverHoldsUpTheGame) {
 TEST_F(ReplayFromAWriter, EndsWhenTheWriterGoes) {
     start("load\nstate\n", true);
     ASSERT_TRUE(tickUntil([this] { return answerCount() == 1; }));
-    EXPECT_FALSE(session_->replayEnded());
+    EXPECT_FALSE(replayEnded(*session_));
     writer_->write("", false);
-    EXPECT_TRUE(tickUntil([this] { return session_->replayEnded(); }));
+    EXPECT_TRUE(tickUntil([this] { return replayEnded(*session_); }));
     EXPECT_EQ(endsTold_, 1);
     EXPECT_EQ(errors_.str(), "");
 }
@@ -108,7 +109,7 @@ TEST_F(ReplayFromAWriter, ARefusedLineEndsTheReplayNamingItOnce) {
         errors_.str({});
         endsTold_ = 0;
         start(script, true);
-        EXPECT_TRUE(tickUntil([this] { return session_->replayEnded(); })) << message;
+        EXPECT_TRUE(tickUntil([this] { return replayEnded(*session_); })) << message;
         EXPECT_EQ(answerCount(), 1) << message;
         EXPECT_EQ(errors_.str(), "zidolom: game.sim: " + message + "; the replay ends here\n");
         EXPECT_EQ(endsTold_, 1);

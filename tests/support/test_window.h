@@ -4,26 +4,39 @@
 #include <QTest>
 #include <utility>
 
-#include "platform/desktop_ports.h"
+#include "platform/game_clocks.h"
+#include "platform/system_random.h"
+#include "session/memory_store.h"
+#include "support/recording_cues.h"
 #include "ui/main_window.h"
+#include "window_game.h"
 
 namespace zidolom {
 
-// The ports a test window owns; a base of its own so they are made before
-// the window and outlive it.
-struct OwnDesktopPorts {
-    explicit OwnDesktopPorts(const QString& cueFolder) : ports(cueFolder) {}
-    DesktopPorts ports;
+// What a test window plays on: the game's own clocks, and none of the
+// desktop's sound and settings: its cues are kept, its records stay in
+// memory. A base of its own, so they are made before the window and outlive it.
+struct TestPorts {
+    GameClocks clocks;
+    RecordingCues cues;
+    SystemRandom random;
+    MemoryStore store;
 };
 
-// The game window as a window test uses it: with ports of its own, and shown
-// and waited for until it is on screen (and, when asked, active). Cue files
-// are looked for where none lie unless a folder is given.
-class TestWindow : private OwnDesktopPorts, public MainWindow {
+// The game window as a window test uses it: on test ports, and shown and
+// waited for until it is on screen (and, when asked, active).
+class TestWindow : private TestPorts, public MainWindow {
   public:
-    explicit TestWindow(PlayMode mode = {},
-                        const QString& cueFolder = QStringLiteral("/nonexistent"))
-        : OwnDesktopPorts(cueFolder), MainWindow(ports, std::move(mode)) {}
+    explicit TestWindow(PlayMode mode = {}) {
+        playInWindow(*this, {clocks, cues, random, store}, std::move(mode));
+    }
+    // A window whose cues play through speakers of the test's own.
+    TestWindow(PlayMode mode, CuePlayer& speakers) {
+        playInWindow(*this, {clocks, speakers, random, store}, std::move(mode));
+    }
+
+    // The cues the game played, unless it plays through speakers of the test's own.
+    const std::vector<Cue>& cuesPlayed() const { return cues.played; }
 
     // Whether the window came on screen in time.
     bool showExposed() {

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <vector>
 
 #include "support/test_window.h"
 #include "ui/main_window.h"
@@ -190,6 +192,14 @@ class MainWindowTest : public QObject {
         game->close();
     }
 
+    // The game is heard through the cue player the window was given.
+    void aBrickHitIsHeardThroughTheWindowsCuePlayer() {
+        QTest::keyClick(window_.get(), Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(window_->game().state().lngScore > 0, 10000);
+        const std::vector<zidolom::Cue>& played = window_->cuesPlayed();
+        QVERIFY(std::find(played.begin(), played.end(), zidolom::Cue::Brick) != played.end());
+    }
+
     void soundItemFlipsTheFlag() {
         QAction* sound = item(menuTitled(*window_, QStringLiteral("&Igra")), "&Zvuk");
         sound->trigger();
@@ -236,7 +246,6 @@ class MainWindowTest : public QObject {
         // No taskbar on this screen: the window lands on the screen's bottom
         // edge and falls 15000 twips (1000 pixels) below it.
         const int screenBottom = window_->screen()->geometry().bottom() + 1;
-        QCOMPARE(window_->game().state().rctTaskbar.top, 0);
         QVERIFY2(window_->y() >= screenBottom + 1000, qPrintable(QString::number(window_->y())));
         QCOMPARE(window_->width(), 267);
         // Nothing that needs the released clocks happens afterwards.

@@ -15,7 +15,6 @@
 #include "ui/main_window.h"
 
 using zidolom::MainWindow;
-using zidolom::PlayMode;
 using zidolom::TestWindow;
 
 namespace {
@@ -67,7 +66,7 @@ class RecordingWindowTest : public QObject {
     // The recording ends when the close request comes, before the closing show.
     void recordsUntilTheCloseRequest() {
         const QString path = folder_.filePath(QStringLiteral("game.sim"));
-        PlayMode mode;
+        zidolom::RecordedPlay mode;
         std::ostringstream errors;
         mode.recording = std::make_unique<zidolom::RecordingFileSink>(
             std::get<std::unique_ptr<zidolom::RecordingFile>>(
@@ -99,8 +98,8 @@ class RecordingWindowTest : public QObject {
         const std::string script =
             "load\nkey down 39\ntick paddle 5\nkey up 39\nrand 0.7 0.2\nkey down 13\n"
             "tick ball 30\ntick paddle 2\nstate\n";
-        PlayMode mode;
-        mode.replay = zidolom::textScript(script);
+        zidolom::ReplayedPlay mode;
+        mode.script = zidolom::textScript(script);
         std::ostringstream answers;
         mode.answers = &answers;
         TestWindow window(std::move(mode));
@@ -127,8 +126,8 @@ class RecordingWindowTest : public QObject {
         const std::string script =
             "load\nkey down 39\ntick paddle 150\nkey up 39\nrand 0.7 0.2\nkey down 13\n"
             "tick ball 400\ntick paddle 100\ntick ball 400\nstate\n";
-        PlayMode mode;
-        mode.replay = zidolom::textScript(script);
+        zidolom::ReplayedPlay mode;
+        mode.script = zidolom::textScript(script);
         std::ostringstream answers;
         mode.answers = &answers;
         TestWindow window(std::move(mode));

@@ -3,6 +3,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "platform/cue_files.h"
+#include "platform/openal_cue_player.h"
 #include "support/quiet_desktop.h"
 #include "support/test_window.h"
 #include "ui/main_window.h"
@@ -27,7 +29,8 @@ class SilentPlayTest : public QObject {
     }
 
     void aServedBallScoresAndIsLostSilently() {
-        TestWindow window({}, dir_.path());
+        zidolom::OpenAlCuePlayer speakers(zidolom::cueFilesIn(dir_.path().toStdString()));
+        TestWindow window({}, speakers);
         QVERIFY(window.showExposed());
         QTest::keyClick(&window, Qt::Key_Return);
         QTRY_VERIFY_WITH_TIMEOUT(window.game().state().lngScore > 0, 10000);

@@ -7,12 +7,15 @@
 #include <QWindow>
 #include <cstdio>
 
+#include "platform/desktop_ports.h"
 #include "ui/main_window.h"
+#include "window_game.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     zidolom::DesktopPorts ports(QCoreApplication::applicationDirPath());
-    zidolom::MainWindow window(ports);
+    zidolom::MainWindow window;
+    zidolom::playOnDesktop(window, ports, zidolom::LivePlay{});
     window.show();
     if (!QTest::qWaitForWindowExposed(&window, 10000)) {
         std::fprintf(stderr, "the game window was never shown\n");

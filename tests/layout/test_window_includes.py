@@ -1,0 +1,42 @@
+"""The game window paints, forwards input and shows its boxes: the headers it
+reaches through its own includes name no sound library and no settings
+store, so a window can be built on any ports."""
+
+import pathlib
+import re
+import sys
+import unittest
+
+SOURCE = pathlib.Path(__file__).resolve().parents[2]
+QUOTED = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.MULTILINE)
+ANGLED = re.compile(r'^\s*#\s*include\s*<([^>]+)>', re.MULTILINE)
+SOUND_LIBRARIES = ("AL/", "sndfile")
+DESKTOP_ONLY = {"platform/desktop_ports.h", "platform/openal_cue_player.h",
+                "platform/qt_settings_store.h"}
+
+
+def reached(header):
+    """The project's headers the header reaches, itself included, and the
+    system headers they include."""
+    seen, system, todo = set(), set(), [header]
+    while todo:
+        name = todo.pop()
+        if name in seen or not (SOURCE / "src" / name).exists():
+            continue
+        seen.add(name)
+        text = (SOURCE / "src" / name).read_text(encoding="utf-8")
+        todo.extend(QUOTED.findall(text))
+        system.update(ANGLED.findall(text))
+    return seen, system
+
+
+class WindowIncludesTest(unittest.TestCase):
+    def test_the_window_reaches_no_sound_library_and_no_desktop_port(self):
+        project, system = reached("ui/main_window.h")
+        self.assertIn("session/game_session.h", project)
+        self.assertEqual(project & DESKTOP_ONLY, set())
+        self.assertEqual({h for h in system if h.startswith(SOUND_LIBRARIES)}, set())
+
+
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1])
