@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QSaveFile>
-#include <array>
 #include <nlohmann/json.hpp>
 
 #include "records/high_scores.h"
@@ -12,7 +11,6 @@ namespace zidolom {
 
 namespace {
 
-constexpr std::array<const char*, kRecordLevels> kLevelNames = {"Lako", "Normalno", "Teško"};
 // Begins the line after the heading that names the record a game was kept for.
 constexpr char kFactsMark[] = "# record game ";
 

@@ -18,7 +18,7 @@ TEST_P(Layout, FollowsThePictureSizes) {
     CountingRecords records;
     FakeGame fakes(records);
     fakes.game.Form_Load(
-        solidPictures(c.ball, c.blockWidth, c.blockHeight, c.paddleWidth, c.paddleHeight));
+        solidPictures({c.ball, c.blockWidth, c.blockHeight, c.paddleWidth, c.paddleHeight}));
     const GameState& st = fakes.game.state();
     EXPECT_EQ(st.intBallSize, c.ball);
     EXPECT_EQ(st.intBlockWidth, c.blockWidth);

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/game.h"
-#include "session/manual_clock.h"
-#include "session/queued_random.h"
-#include "session/solid_pictures.h"
+#include "manual_clock.h"
+#include "solid_pictures.h"
+#include "support/counting_random.h"
 #include "support/counting_view.h"
 #include "support/recording_cues.h"
 
@@ -17,7 +17,7 @@ struct FakeGame {
     ManualClock ballClock;
     ManualClock paddleClock;
     RecordingCues cues;
-    QueuedRandom random;
+    CountingRandom random;
     CountingView view;
     Game game;
 };

@@ -1,4 +1,4 @@
-#include "session/manual_clock.h"
+#include "manual_clock.h"
 
 namespace zidolom {
 
