@@ -1,11 +1,11 @@
 #pragma once
 
 #include "engine/game.h"
-#include "manual_clock.h"
 #include "solid_pictures.h"
 #include "support/counting_random.h"
 #include "support/counting_view.h"
 #include "support/recording_cues.h"
+#include "support/watched_clock.h"
 
 namespace zidolom {
 
@@ -14,8 +14,8 @@ struct FakeGame {
     explicit FakeGame(RecordKeeper& recordKeeper)
         : game({ballClock, paddleClock, cues, random, recordKeeper, view}) {}
 
-    ManualClock ballClock;
-    ManualClock paddleClock;
+    WatchedClock ballClock;
+    WatchedClock paddleClock;
     RecordingCues cues;
     CountingRandom random;
     CountingView view;
