@@ -28,7 +28,7 @@ void Game::Form_Load(Pictures pictures) {
     st_.intPaddleWidth = static_cast<int16_t>(pictures.paddle.width);
     field_.setSprites(std::move(pictures.ball), std::move(pictures.paddle));
     st_.intPaddleY = static_cast<int16_t>(paddleLine(st_.intBallSize, st_.intPaddleHeight));
-    st_.intFieldLeft = 4;
+    st_.intFieldLeft = kFieldLeft;
     st_.intFieldWidth = static_cast<int16_t>(fieldWidth(st_.intBallSize));
     field_.setDrawingArea(st_.intFieldWidth - 2, fieldHeight(st_.intBallSize) - 2);
     std::copy(kLevelNames.begin(), kLevelNames.end(), st_.vntLevelNames.begin());

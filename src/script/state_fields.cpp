@@ -31,7 +31,6 @@ constexpr Range kAnyPosition{std::numeric_limits<int16_t>::min(),
 constexpr Range kStep{-4, 4};
 constexpr Range kPictureSide{1, kMaxPictureSide};
 // The layout that loading computes from the ball and paddle sizes `load` takes.
-constexpr int kFieldLeft = 4;
 constexpr Range kFieldWidth{fieldWidth(1), fieldWidth(kMaxBallSize)};
 constexpr Range kPaddleLine{paddleLine(1, kMaxPictureSide), paddleLine(kMaxBallSize, 1)};
 
