@@ -45,6 +45,12 @@ std::string levelName(int level) {
     return kLevelNames[level];
 }
 
+std::string levelNames() {
+    std::string names;
+    for (const char* name : kLevelNames) names += (names.empty() ? "" : ", ") + std::string(name);
+    return names;
+}
+
 void keepRecordGame(const KeptGames& games, const QString& runPath, const QDateTime& started,
                     const RecordSet& set, std::ostream& errors) {
     QFile run(runPath);

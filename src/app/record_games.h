@@ -31,6 +31,8 @@ inline constexpr int kRecordLevels = static_cast<int>(kLevelNames.size());
 std::optional<int> levelOfWord(const std::string& word);
 // The level's name, as the game's level menu names it.
 std::string levelName(int level);
+// Every level's name, in order, as a sentence lists them: "Lako, Normalno, Teško".
+std::string levelNames();
 
 // Keeps the recording of the run at runPath so far as the level's record
 // game, replacing the one before: its heading, a line naming the record, the
