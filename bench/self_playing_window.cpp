@@ -61,7 +61,7 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "self_playing_window: the window never became active\n");
         return 1;
     }
-    menuItem(window, zidolom::texts::kLevels[level])->trigger();
+    menuItem(window, zidolom::texts::levelItem(level).toUtf8().constData())->trigger();
     PaintIntervals painted(*window.centralWidget()->findChild<zidolom::PlayfieldWidget*>());
     BallFollower follower(window);
     QElapsedTimer played;

@@ -5,8 +5,8 @@
 
 void presetUnbeatableRecords() {
     zidolom::QtSettingsStore store;
-    for (const char* level : {"0", "1", "2"}) {
-        store.SaveSetting(zidolom::HighScores::kApplication, zidolom::HighScores::kSection, level,
-                          "2147483647");
-    }
+    zidolom::SettingsStore::Changes unbeatable;
+    for (const char* level : {"0", "1", "2"}) unbeatable.saved.emplace_back(level, "2147483647");
+    store.WriteSettings(zidolom::HighScores::kApplication, zidolom::HighScores::kSection,
+                        unbeatable);
 }

@@ -78,7 +78,7 @@ void BM_WindowClockInterval(benchmark::State& state) {
         state.SkipWithError("the window never became active");
         return;
     }
-    menuItem(window, zidolom::texts::kLevels[state.range(0)])->trigger();
+    menuItem(window, zidolom::texts::levelItem(state.range(0)).toUtf8().constData())->trigger();
     BallFollower follower(window);
     PaintIntervals painted(*window.centralWidget()->findChild<zidolom::PlayfieldWidget*>());
     TickIntervals ball;

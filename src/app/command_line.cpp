@@ -97,7 +97,7 @@ std::variant<std::string, int> replayedFile(const std::string& value, const Kept
     const std::string word = value.substr(sizeof kReplayRecord - 1);
     const std::optional<int> level = levelOfWord(word);
     if (!level) {
-        return optionMistake("--replay record: takes Lako, Normalno, Teško, 0, 1 or 2, not " +
+        return optionMistake("--replay record: takes " + levelNames() + ", 0, 1 or 2, not " +
                              zidolom::quoted(word));
     }
     QtSettingsStore store;
@@ -172,7 +172,8 @@ std::variant<PlayMode, int> readCommandLine(int argc, char* argv[]) {
     const QCommandLineOption replay(
         QStringLiteral("replay"),
         QStringLiteral("Replays the game recorded in <file>; 'last' replays the last game kept, "
-                       "'record:LEVEL' the record game of LEVEL (Lako, Normalno, Teško)."),
+                       "'record:LEVEL' the record game of LEVEL (") +
+            QString::fromStdString(levelNames()) + QStringLiteral(")."),
         QStringLiteral("file"));
     const QCommandLineOption games(QStringLiteral("games"),
                                    QStringLiteral("Lists the games kept and the record games."));

@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QSaveFile>
-#include <array>
 #include <nlohmann/json.hpp>
 
 #include "records/high_scores.h"
@@ -12,7 +11,6 @@ namespace zidolom {
 
 namespace {
 
-constexpr std::array<const char*, kRecordLevels> kLevelNames = {"Lako", "Normalno", "Teško"};
 // Begins the line after the heading that names the record a game was kept for.
 constexpr char kFactsMark[] = "# record game ";
 
@@ -45,6 +43,12 @@ std::optional<int> levelOfWord(const std::string& word) {
 std::string levelName(int level) {
     if (level < 0 || level >= static_cast<int>(kLevelNames.size())) return "-";
     return kLevelNames[level];
+}
+
+std::string levelNames() {
+    std::string names;
+    for (const char* name : kLevelNames) names += (names.empty() ? "" : ", ") + std::string(name);
+    return names;
 }
 
 void keepRecordGame(const KeptGames& games, const QString& runPath, const QDateTime& started,

@@ -7,6 +7,7 @@
 #include <string>
 #include <variant>
 
+#include "engine/difficulty.h"
 #include "platform/kept_games.h"
 #include "records/record_ports.h"
 #include "session/game_session.h"
@@ -23,13 +24,15 @@ struct RecordGameFacts {
     long long playedSeconds = 0;
 };
 
-inline constexpr int kRecordLevels = 3;
+inline constexpr int kRecordLevels = static_cast<int>(kLevelNames.size());
 
 // The level for a word of --replay record:WORD: a level's name (Lako,
 // Normalno, Teško) or its number (0, 1, 2).
 std::optional<int> levelOfWord(const std::string& word);
 // The level's name, as the game's level menu names it.
 std::string levelName(int level);
+// Every level's name, in order, as a sentence lists them: "Lako, Normalno, Teško".
+std::string levelNames();
 
 // Keeps the recording of the run at runPath so far as the level's record
 // game, replacing the one before: its heading, a line naming the record, the

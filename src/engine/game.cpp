@@ -1,7 +1,10 @@
 #include "engine/game.h"
 
+#include <algorithm>
 #include <utility>
 
+#include "engine/difficulty.h"
+#include "engine/field_size.h"
 #include "engine/key_codes.h"
 
 namespace zidolom {
@@ -24,11 +27,11 @@ void Game::Form_Load(Pictures pictures) {
     st_.intPaddleHeight = static_cast<int16_t>(pictures.paddle.height);
     st_.intPaddleWidth = static_cast<int16_t>(pictures.paddle.width);
     field_.setSprites(std::move(pictures.ball), std::move(pictures.paddle));
-    st_.intPaddleY = static_cast<int16_t>(69 * st_.intBallSize - 2 * st_.intPaddleHeight);
-    st_.intFieldLeft = 4;
-    st_.intFieldWidth = static_cast<int16_t>(200 + 70 * st_.intBallSize + 2);
-    field_.setDrawingArea(st_.intFieldWidth - 2, 69 * st_.intBallSize + 4 - 2);
-    st_.vntLevelNames = {"Lako", "Normalno", "Teško"};
+    st_.intPaddleY = static_cast<int16_t>(paddleLine(st_.intBallSize, st_.intPaddleHeight));
+    st_.intFieldLeft = kFieldLeft;
+    st_.intFieldWidth = static_cast<int16_t>(fieldWidth(st_.intBallSize));
+    field_.setDrawingArea(st_.intFieldWidth - 2, fieldHeight(st_.intBallSize) - 2);
+    std::copy(kLevelNames.begin(), kLevelNames.end(), st_.vntLevelNames.begin());
 
     SelectLevel(1);
     ports_.random.Randomize();

@@ -23,8 +23,8 @@ struct Ports {
 struct Pictures {
     Sprite ball;
     Sprite paddle;
-    int blockWidth = 31;
-    int blockHeight = 23;
+    int blockWidth = 0;
+    int blockHeight = 0;
 };
 
 // The game window's handlers: load, keys, clock ticks and menu commands.

@@ -1,12 +1,13 @@
 #include "platform/pictures.h"
 
+#include "engine/picture_sizes.h"
+
 namespace zidolom {
 
 namespace {
 
 // The brick cell is the design size; pictures are stretched into it.
-constexpr int kBlockWidth = 31;
-constexpr int kBlockHeight = 23;
+constexpr PictureSizes kShipped;
 
 QImage resourceImage(const char* name) {
     return QImage(QStringLiteral(":/pictures/") + QLatin1String(name))
@@ -31,7 +32,7 @@ LoadedPictures loadShippedPictures() {
     LoadedPictures pictures;
     pictures.paddle = resourceImage("paddle.png");
     pictures.engine = {spriteFromImage(resourceImage("ball.png")), spriteFromImage(pictures.paddle),
-                       kBlockWidth, kBlockHeight};
+                       kShipped.blockWidth, kShipped.blockHeight};
     pictures.bricks = {resourceImage("brick.png"), resourceImage("look0.png"),
                        resourceImage("look1.png"), resourceImage("look2.png")};
     return pictures;

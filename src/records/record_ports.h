@@ -59,12 +59,6 @@ class SettingsStore {
     virtual std::string Location(const std::string& application) = 0;
     // Why the last refused write was refused.
     virtual Refusal RefusalCause() = 0;
-
-    bool SaveSetting(const std::string& application, const std::string& section,
-                     const std::string& key, const std::string& value) {
-        return WriteSettings(application, section, {{{key, value}}, {}, {}}) ==
-               WriteResult::Written;
-    }
 };
 
 // The modal input box: the typed text on OK, an empty text on Cancel or close.

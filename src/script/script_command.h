@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/picture_sizes.h"
 #include "records/record_ports.h"
 
 namespace zidolom {
@@ -19,14 +20,7 @@ enum class GameClock { Ball, Paddle };
 namespace script {
 
 // Loads the game with pictures of these sizes.
-struct Load {
-    int ball = 6;
-    int blockWidth = 31;
-    int blockHeight = 23;
-    int paddleWidth = 34;
-    int paddleHeight = 6;
-    friend bool operator==(const Load&, const Load&) = default;
-};
+using Load = PictureSizes;
 
 // Writes a number field of the game record; the value is checked against the field's type.
 struct Set {

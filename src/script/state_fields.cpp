@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "engine/difficulty.h"
+#include "engine/field_size.h"
 #include "engine/wall.h"
 #include "script/load_limits.h"
 #include "script/script_error.h"
@@ -30,9 +31,8 @@ constexpr Range kAnyPosition{std::numeric_limits<int16_t>::min(),
 constexpr Range kStep{-4, 4};
 constexpr Range kPictureSide{1, kMaxPictureSide};
 // The layout that loading computes from the ball and paddle sizes `load` takes.
-constexpr int kFieldLeft = 4;
-constexpr Range kFieldWidth{200 + 70 * 1 + 2, 200 + 70 * kMaxBallSize + 2};
-constexpr Range kPaddleLine{69 * 1 - 2 * kMaxPictureSide, 69 * kMaxBallSize - 2 * 1};
+constexpr Range kFieldWidth{fieldWidth(1), fieldWidth(kMaxBallSize)};
+constexpr Range kPaddleLine{paddleLine(1, kMaxPictureSide), paddleLine(kMaxBallSize, 1)};
 
 struct NamedField {
     const char* name;

@@ -8,7 +8,6 @@
 namespace zidolom {
 
 float QueuedRandom::Rnd() {
-    ++drawn_;
     if (queued_.empty()) return unitFloat(static_cast<uint32_t>(generator_()));
     const float draw = queued_.front();
     queued_.pop_front();

@@ -21,12 +21,10 @@ class QueuedRandom : public Random {
 
     // Throws ScriptError where more than kMostWaiting draws would wait.
     void queue(float draw);
-    int drawn() const { return drawn_; }
 
   private:
     std::deque<float> queued_;
     std::mt19937 generator_{20061};
-    int drawn_ = 0;
 };
 
 }  // namespace zidolom

@@ -38,7 +38,6 @@ class ReplayPace {
     // The speed as a power of two: 0 is the recorded pace.
     int speed() const { return speed_; }
     bool paused() const { return paused_; }
-    bool playingToEnd() const { return toEnd_; }
 
     // A real tick of the clock came; otherRuns tells whether the other clock
     // runs, so ticks can be lent to it.

@@ -25,8 +25,6 @@ class FramePacer : public QObject {
     FramePacer(Show show, std::function<qreal()> frameRate, QObject* parent = nullptr);
 
     void changed(const QRect& area);
-    // True while changes wait for a frame.
-    bool frameDue() const { return deadline_.isActive(); }
 
   private:
     void gather(const QRect& area);

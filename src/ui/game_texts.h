@@ -1,6 +1,12 @@
 #pragma once
 
-// Every text the game window shows, in one place.
+#include <QString>
+#include <cstddef>
+
+#include "engine/difficulty.h"
+
+// Every text the game window shows, in one place, but for the levels' names,
+// which the engine holds.
 namespace zidolom::texts {
 
 inline constexpr const char* kCaption = "VORLO Zidolom 1.1";
@@ -19,7 +25,10 @@ inline constexpr const char* kSound = "&Zvuk";
 inline constexpr const char* kKeys = "&Tipke";
 inline constexpr const char* kExit = "I&zlaz";
 inline constexpr const char* kLevelMenu = "&Težina";
-inline constexpr const char* kLevels[] = {"&Lako", "&Normalno", "&Teško"};
+// A level's item: its name, whose first letter is the access key.
+inline QString levelItem(std::size_t level) {
+    return QStringLiteral("&") + QString::fromUtf8(kLevelNames[level]);
+}
 inline constexpr const char* kKeysTitle = "Tipke";
 // Lines end in a lone carriage return, as the keys box has always shown them.
 inline constexpr const char* kKeysHelp = "[ENTER] Start\r<-- Lijeva strelica\rDesna strelica -->";

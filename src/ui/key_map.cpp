@@ -58,17 +58,17 @@ std::optional<int16_t> codeOf(int key, Qt::KeyboardModifiers modifiers) {
 
 }  // namespace
 
-std::optional<GameKey> toGameKey(QEvent::Type type, int key, Qt::KeyboardModifiers modifiers,
-                                 bool autoRepeat) {
+std::optional<script::Key> toGameKey(QEvent::Type type, int key, Qt::KeyboardModifiers modifiers,
+                                     bool autoRepeat) {
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease) return std::nullopt;
     const bool down = type == QEvent::KeyPress;
     if (!down && autoRepeat) return std::nullopt;
     const std::optional<int16_t> code = codeOf(key, modifiers);
     if (!code) return std::nullopt;
-    return GameKey{down, *code};
+    return script::Key{down, *code};
 }
 
-std::optional<GameKey> toGameKey(const QKeyEvent& event) {
+std::optional<script::Key> toGameKey(const QKeyEvent& event) {
     return toGameKey(event.type(), event.key(), event.modifiers(), event.isAutoRepeat());
 }
 

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "engine/field_size.h"
 #include "ui/about_dialog.h"
 #include "ui/closing_show.h"
 #include "ui/game_texts.h"
@@ -137,10 +138,9 @@ void MainWindow::buildMenus() {
 
     mnuLevelMain_ = menuBar()->addMenu(QString::fromUtf8(texts::kLevelMenu));
     for (int16_t index = 0; index < 3; ++index) {
-        QAction* item =
-            mnuLevelMain_->addAction(QString::fromUtf8(texts::kLevels[index]), this, [this, index] {
-                session_->menu({script::Menu::Level, index});
-            });
+        QAction* item = mnuLevelMain_->addAction(texts::levelItem(index), this, [this, index] {
+            session_->menu({script::Menu::Level, index});
+        });
         item->setCheckable(true);
         mnuLevel_[static_cast<size_t>(index)] = item;
     }
@@ -156,7 +156,8 @@ void MainWindow::buildPlayfield() {
     const GameState& st = game().state();
     picField_ =
         new PlayfieldWidget(game().playfield(), pictures_.bricks, pictures_.paddle, client_);
-    picField_->setGeometry(QRect(kFieldPlace, QSize(st.intFieldWidth, 69 * st.intBallSize + 4)));
+    picField_->setGeometry(
+        QRect(kFieldPlace, QSize(st.intFieldWidth, fieldHeight(st.intBallSize))));
     lblScore_->move(st.intFieldWidth / 2 - 30, 0);
     lblBallsLeft_->move(st.intFieldWidth - 155, 0);
     sizeLabels();
@@ -205,8 +206,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched != first || first == nullptr || first->window() != this) return false;
     const auto& keyEvent = *static_cast<QKeyEvent*>(event);
     if (paceKey(keyEvent)) return true;
-    const std::optional<GameKey> key = toGameKey(keyEvent);
-    if (key) session_->key({key->down, key->code});
+    if (const std::optional<script::Key> key = toGameKey(keyEvent)) session_->key(*key);
     return false;
 }
 

@@ -18,7 +18,7 @@ TEST_P(Layout, FollowsThePictureSizes) {
     CountingRecords records;
     FakeGame fakes(records);
     fakes.game.Form_Load(
-        solidPictures(c.ball, c.blockWidth, c.blockHeight, c.paddleWidth, c.paddleHeight));
+        solidPictures({c.ball, c.blockWidth, c.blockHeight, c.paddleWidth, c.paddleHeight}));
     const GameState& st = fakes.game.state();
     EXPECT_EQ(st.intBallSize, c.ball);
     EXPECT_EQ(st.intBlockWidth, c.blockWidth);
@@ -68,7 +68,7 @@ TEST_F(AfterLoading, HoldsTheStartingRecord) {
 TEST_F(AfterLoading, RunsOnlyThePaddleClock) {
     EXPECT_TRUE(fakes.paddleClock.isRunning());
     EXPECT_FALSE(fakes.ballClock.isRunning());
-    for (const ManualClock* clock : {&fakes.paddleClock, &fakes.ballClock}) {
+    for (const WatchedClock* clock : {&fakes.paddleClock, &fakes.ballClock}) {
         EXPECT_EQ(clock->mode(), 1);
         EXPECT_EQ(clock->subordinateValue(), 2);
         EXPECT_EQ(clock->period(), 10);

@@ -14,8 +14,10 @@
 #include <vector>
 
 #include "platform/qt_settings_store.h"
+#include "support/save_setting.h"
 
 using zidolom::QtSettingsStore;
+using zidolom::saveSetting;
 
 namespace {
 
@@ -126,7 +128,7 @@ class QtSettingsStoreTest : public QObject {
     void valuesRoundTripExactly() {
         QFETCH(QByteArray, key);
         QFETCH(QByteArray, value);
-        store_.SaveSetting(kApplication, kSection, key.toStdString(), value.toStdString());
+        saveSetting(store_, kApplication, kSection, key.toStdString(), value.toStdString());
         QCOMPARE(utf8(store_.GetSetting(kApplication, kSection, key.toStdString(), "-")), value);
     }
 
@@ -135,7 +137,7 @@ class QtSettingsStoreTest : public QObject {
                                  QString::fromStdString(kSection)};
         QByteArray expected;
         for (const StoredValue& stored : kValues) {
-            store_.SaveSetting(kApplication, kSection, stored.key, stored.value);
+            saveSetting(store_, kApplication, kSection, stored.key, stored.value);
             arguments << QString::fromStdString(stored.key);
             expected += utf8(stored.value) + '\0';
         }
@@ -143,8 +145,8 @@ class QtSettingsStoreTest : public QObject {
     }
 
     void storeIsAFileUnderTheUsersConfigHome() {
-        store_.SaveSetting(kApplication, kSection, "1", "250");
-        store_.SaveSetting(kApplication, kSection, "Igrač1", "Ana");
+        saveSetting(store_, kApplication, kSection, "1", "250");
+        saveSetting(store_, kApplication, kSection, "Igrač1", "Ana");
         QFile file(configHome_.filePath(QString::fromStdString(kApplication) + ".conf"));
         QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
         const QByteArray text = file.readAll();
@@ -171,16 +173,16 @@ class QtSettingsStoreTest : public QObject {
         QFETCH(QByteArray, section);
         QFETCH(QByteArray, key);
         QFETCH(QByteArray, defaultValue);
-        store_.SaveSetting(kApplication, kSection, "1", "250");
+        saveSetting(store_, kApplication, kSection, "1", "250");
         QCOMPARE(utf8(store_.GetSetting(application.toStdString(), section.toStdString(),
                                         key.toStdString(), defaultValue.toStdString())),
                  defaultValue);
     }
 
     void saveOverwritesOnlyItsOwnKey() {
-        store_.SaveSetting(kApplication, kSection, "0", "100");
-        store_.SaveSetting(kApplication, kSection, "2", "300");
-        store_.SaveSetting(kApplication, kSection, "0", "1234");
+        saveSetting(store_, kApplication, kSection, "0", "100");
+        saveSetting(store_, kApplication, kSection, "2", "300");
+        saveSetting(store_, kApplication, kSection, "0", "1234");
         QCOMPARE(store_.GetSetting(kApplication, kSection, "0", "-"), "1234");
         QCOMPARE(store_.GetSetting(kApplication, kSection, "2", "-"), "300");
         QCOMPARE(runProbe({QString::fromStdString(kApplication), QString::fromStdString(kSection),

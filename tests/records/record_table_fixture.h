@@ -8,6 +8,7 @@
 #include "engine/game_state.h"
 #include "records/high_scores.h"
 #include "support/recorded_messages.h"
+#include "support/save_setting.h"
 #include "support/watched_prompt.h"
 #include "support/watched_store.h"
 
@@ -32,7 +33,7 @@ class RecordTable {
     }
 
     void preset(const std::string& key, const std::string& value) {
-        store.SaveSetting(HighScores::kApplication, HighScores::kSection, key, value);
+        saveSetting(store, HighScores::kApplication, HighScores::kSection, key, value);
     }
 
     const MemoryStore::Section& stored() const {

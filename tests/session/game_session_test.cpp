@@ -15,6 +15,7 @@
 #include "support/fake_window.h"
 #include "support/lines_kept.h"
 #include "support/replay_ended.h"
+#include "support/save_setting.h"
 #include "support/text_script.h"
 
 namespace zidolom {
@@ -82,8 +83,8 @@ struct RecordedGame {
 RecordedGame recordAGame(unsigned seed, int steps,
                          const std::function<void(FakeWindow&)>& prepare = {}) {
     FakeWindow window;
-    window.store.SaveSetting(HighScores::kApplication, HighScores::kSection, "0", "3");
-    window.store.SaveSetting(HighScores::kApplication, HighScores::kSection, "Igrač0", " Ana ");
+    saveSetting(window.store, HighScores::kApplication, HighScores::kSection, "0", "3");
+    saveSetting(window.store, HighScores::kApplication, HighScores::kSection, "Igrač0", " Ana ");
     if (prepare) prepare(window);
     for (const char* name : {"  Ivo Robot  ", "", "Marko\tM.", "#1"}) window.prompt.answer(name);
     auto sink = std::make_unique<LinesKept>();
@@ -194,8 +195,8 @@ TEST(RecordedSession, ZidolomSimReplaysSavesOvertakenByAnotherGame) {
 // recording is one zidolom-sim reads, and it replays to the same state and store.
 TEST(RecordedSession, ZidolomSimReplaysTextsTooLongForALine) {
     const RecordedGame game = recordAGame(2, 40000, [](FakeWindow& window) {
-        window.store.SaveSetting(HighScores::kApplication, HighScores::kSection, "Igrač2",
-                                 std::string(70000, 'A'));
+        saveSetting(window.store, HighScores::kApplication, HighScores::kSection, "Igrač2",
+                    std::string(70000, 'A'));
         std::string typed;
         for (int i = 0; i < 22000; ++i) typed += "€";
         for (int i = 0; i < 3; ++i) window.prompt.answer(typed);

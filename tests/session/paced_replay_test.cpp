@@ -8,7 +8,7 @@
 
 #include "script/state_json.h"
 #include "session/game_session.h"
-#include "session/solid_pictures.h"
+#include "solid_pictures.h"
 #include "support/fake_window.h"
 #include "support/replay_ended.h"
 #include "support/text_script.h"

@@ -6,10 +6,11 @@
 #include "script/script_reader.h"
 #include "session/game_events.h"
 #include "session/game_session.h"
-#include "session/solid_pictures.h"
 #include "simulator.h"
+#include "solid_pictures.h"
 #include "support/fake_window.h"
 #include "support/lines_kept.h"
+#include "support/save_setting.h"
 
 namespace zidolom {
 namespace {
@@ -48,7 +49,7 @@ std::string lastEvent(const std::string& recording) {
 // With overtaken, another game sets a higher record while the prompt is open.
 std::vector<Told> playRecorded(unsigned seed, bool storeRefuses, bool overtaken = false) {
     FakeWindow window;
-    window.store.SaveSetting(HighScores::kApplication, HighScores::kSection, "1", "3");
+    saveSetting(window.store, HighScores::kApplication, HighScores::kSection, "1", "3");
     for (const char* name : {"Ana", "", "Ivo Robot", "#1", "Eva", "Lu", "Mia", "Ina"})
         window.prompt.answer(name);
     if (storeRefuses) window.store.refuseWrites();
@@ -73,7 +74,7 @@ std::vector<Told> playRecorded(unsigned seed, bool storeRefuses, bool overtaken 
     window.prompt.onShow([&] {
         for (int i = 0; i < 3; ++i) tick(GameClock::Paddle);
         if (overtaken) {
-            window.store.SaveSetting(HighScores::kApplication, HighScores::kSection, "1", "99999");
+            saveSetting(window.store, HighScores::kApplication, HighScores::kSection, "1", "99999");
         }
     });
     session.load(solidPictures());

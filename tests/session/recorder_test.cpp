@@ -8,6 +8,7 @@
 #include "session/scripted_prompt.h"
 #include "support/lines_kept.h"
 #include "support/recorded_messages.h"
+#include "support/save_setting.h"
 #include "support/watched_prompt.h"
 
 namespace zidolom {
@@ -28,7 +29,7 @@ class RecorderTest : public ::testing::Test {
 TEST_F(RecorderTest, StartsWithTheStoredTableThenTheLoad) {
     MemoryStore store;
     const auto save = [&](const char* key, const char* text) {
-        store.SaveSetting(HighScores::kApplication, HighScores::kSection, key, text);
+        saveSetting(store, HighScores::kApplication, HighScores::kSection, key, text);
     };
     save("1", "250");
     save("Igrač1", "  Ana  ");
@@ -172,11 +173,11 @@ TEST_F(RecorderTest, ARefusedSaveIsWrittenBeforeItsEvent) {
     disk.refuseSave(1, "");
     RecordedStore store(disk, recorder_);
     recorder_.record(script::Tick{GameClock::Ball, 1}, [&] {
-        EXPECT_TRUE(store.SaveSetting("a", "s", "1", "300"));
-        EXPECT_FALSE(store.SaveSetting("a", "s", "Igrač1", "Ana"));
+        EXPECT_TRUE(saveSetting(store, "a", "s", "1", "300"));
+        EXPECT_FALSE(saveSetting(store, "a", "s", "Igrač1", "Ana"));
     });
     recorder_.record(script::Tick{GameClock::Ball, 1},
-                     [&] { EXPECT_TRUE(store.SaveSetting("a", "s", "1", "400")); });
+                     [&] { EXPECT_TRUE(saveSetting(store, "a", "s", "1", "400")); });
     recorder_.finish("{}");
     EXPECT_EQ(sink_.lines, (Lines{"refuse-save 1 memory:a", "tick ball 2", "state", "# {}"}));
 }
@@ -188,7 +189,7 @@ TEST_F(RecorderTest, ARefusedSaveKeepsItsCause) {
     disk.refuseSave(0, "/home/ana/.config/x.conf", SettingsStore::Refusal::FolderNotMade);
     RecordedStore store(disk, recorder_);
     recorder_.record(script::Tick{GameClock::Ball, 1},
-                     [&] { EXPECT_FALSE(store.SaveSetting("a", "s", "1", "300")); });
+                     [&] { EXPECT_FALSE(saveSetting(store, "a", "s", "1", "300")); });
     EXPECT_EQ(store.RefusalCause(), SettingsStore::Refusal::FolderNotMade);
     recorder_.finish("{}");
     EXPECT_EQ(sink_.lines, (Lines{"refuse-save 0 no-folder /home/ana/.config/x.conf", "tick ball 1",
@@ -237,7 +238,7 @@ TEST_F(RecorderTest, ATextTooLongForALineGoesInPieces) {
     std::string typed;
     for (int i = 0; i < 22000; ++i) typed += "€";
     MemoryStore store;
-    store.SaveSetting(HighScores::kApplication, HighScores::kSection, "Igrač0", stored);
+    saveSetting(store, HighScores::kApplication, HighScores::kSection, "Igrač0", stored);
     ScriptedPrompt typing;
     typing.answer(typed);
     RecordedPrompt prompt(typing, recorder_);
@@ -287,7 +288,7 @@ TEST_F(RecorderTest, ANameWithALineBreakEndsTheRecordingThere) {
 
 TEST_F(RecorderTest, AStoredTextWithALineBreakLeavesTheGameUnrecorded) {
     MemoryStore store;
-    store.SaveSetting(HighScores::kApplication, HighScores::kSection, "Igrač0", "Ana\r");
+    saveSetting(store, HighScores::kApplication, HighScores::kSection, "Igrač0", "Ana\r");
     recorder_.start("heading", store, HighScores::storeKeys());
     tick(GameClock::Paddle);
     recorder_.finish("{}");

@@ -10,7 +10,7 @@
 
 #include "session/game_events.h"
 #include "session/game_session.h"
-#include "session/solid_pictures.h"
+#include "solid_pictures.h"
 #include "support/fake_window.h"
 #include "support/replay_ended.h"
 #include "support/text_script.h"

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "engine/game.h"
-#include "session/manual_clock.h"
-#include "session/queued_random.h"
-#include "session/solid_pictures.h"
+#include "solid_pictures.h"
+#include "support/counting_random.h"
 #include "support/counting_view.h"
 #include "support/recording_cues.h"
+#include "support/watched_clock.h"
 
 namespace zidolom {
 
@@ -14,10 +14,10 @@ struct FakeGame {
     explicit FakeGame(RecordKeeper& recordKeeper)
         : game({ballClock, paddleClock, cues, random, recordKeeper, view}) {}
 
-    ManualClock ballClock;
-    ManualClock paddleClock;
+    WatchedClock ballClock;
+    WatchedClock paddleClock;
     RecordingCues cues;
-    QueuedRandom random;
+    CountingRandom random;
     CountingView view;
     Game game;
 };

@@ -38,8 +38,7 @@ class FramePacerTest : public QObject {
         pacer_->changed({10, 10, 6, 6});
         QCOMPARE(showings_.size(), size_t{1});
         QCOMPARE(showings_[0].area, QRegion(10, 10, 6, 6));
-        QVERIFY(!pacer_->frameDue());
-        QTest::qWait(2 * frameMs_);
+        QVERIFY(!showsByItself());
         pacer_->changed({40, 40, 6, 6});
         QCOMPARE(showings_.size(), size_t{2});
     }
@@ -49,7 +48,6 @@ class FramePacerTest : public QObject {
         pacer_->changed({100, 300, 34, 6});
         pacer_->changed({12, 14, 6, 6});
         QCOMPARE(showings_.size(), size_t{1});
-        QVERIFY(pacer_->frameDue());
         QTRY_COMPARE(showings_.size(), size_t{2});
         QCOMPARE(showings_[1].area, QRegion(100, 300, 34, 6) + QRegion(12, 14, 6, 6));
         // Planned in whole milliseconds, rounded down: at most one early.
@@ -67,7 +65,7 @@ class FramePacerTest : public QObject {
         pacer_->changed({30, 10, 6, 6});
         QCOMPARE(showings_.size(), size_t{2});
         QCOMPARE(showings_[1].area, QRegion(20, 10, 6, 6) + QRegion(30, 10, 6, 6));
-        QVERIFY(!pacer_->frameDue());
+        QVERIFY(!showsByItself());
     }
 
     // Nothing waits, nothing is planned: an idle pacer wakes nobody.
@@ -75,12 +73,18 @@ class FramePacerTest : public QObject {
         pacer_->changed({10, 10, 6, 6});
         pacer_->changed({20, 10, 6, 6});
         QTRY_COMPARE(showings_.size(), size_t{2});
-        QVERIFY(!pacer_->frameDue());
-        QTest::qWait(3 * frameMs_);
-        QCOMPARE(showings_.size(), size_t{2});
+        QVERIFY(!showsByItself());
     }
 
   private:
+    // Whether the pacer shows anything more without a change: what it plans
+    // comes at most a frame later, so two frames tell.
+    bool showsByItself() {
+        const size_t shown = showings_.size();
+        QTest::qWait(static_cast<int>(2 * frameMs_));
+        return showings_.size() != shown;
+    }
+
     QElapsedTimer clock_;
     qint64 frameMs_ = 100;
     std::vector<Showing> showings_;

@@ -2,7 +2,6 @@
 
 #include "ui/key_map.h"
 
-using zidolom::GameKey;
 using zidolom::toGameKey;
 
 class KeyMapTest : public QObject {
@@ -43,7 +42,8 @@ class KeyMapTest : public QObject {
         QFETCH(int, code);
         const Qt::KeyboardModifiers modifiers = keypad ? Qt::KeypadModifier : Qt::NoModifier;
         for (const auto type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-            const std::optional<GameKey> mapped = toGameKey(type, key, modifiers, false);
+            const std::optional<zidolom::script::Key> mapped =
+                toGameKey(type, key, modifiers, false);
             QVERIFY(mapped.has_value());
             QCOMPARE(mapped->code, code);
             QCOMPARE(mapped->down, type == QEvent::KeyPress);

@@ -54,7 +54,9 @@ class ReplayKeysTest : public QObject {
         QCOMPARE(applyReplayKey(pace, QEvent::Type(type), key, autoRepeat), taken);
         QCOMPARE(pace.speed(), speed);
         QCOMPARE(pace.paused(), paused);
-        QCOMPARE(pace.playingToEnd(), toEnd);
+        // Played to the end, a real tick is worth a whole slice of the script.
+        QCOMPARE(pace.realTick(zidolom::GameClock::Ball, false).ticks == ReplayPace::kEndSlice,
+                 toEnd);
     }
 };
 

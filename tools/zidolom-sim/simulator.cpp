@@ -6,7 +6,7 @@
 #include "engine/playfield.h"
 #include "script/state_fields.h"
 #include "script/state_json.h"
-#include "session/solid_pictures.h"
+#include "solid_pictures.h"
 
 namespace zidolom {
 
@@ -23,11 +23,7 @@ Simulator::Simulator()
                [this](GameClock clock) {
                    return readClock(clock == GameClock::Ball ? ballClock_ : paddleClock_);
                }},
-              std::nullopt,
-              [](const script::Load& load) {
-                  return solidPictures(load.ball, load.blockWidth, load.blockHeight,
-                                       load.paddleWidth, load.paddleHeight);
-              },
+              std::nullopt, [](const script::Load& load) { return solidPictures(load); },
               {&answers_, true}) {}
 
 void Simulator::run(const script::Command& command, std::string& out) {

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "engine/game.h"
+#include "engine/picture_sizes.h"
 
 namespace zidolom {
 
 // Solid pictures of the shipped sizes unless told otherwise: a headless game
 // needs sprites of the right sizes, not their looks.
-Pictures solidPictures(int ballSize = 6, int blockWidth = 31, int blockHeight = 23,
-                       int paddleWidth = 34, int paddleHeight = 6);
+Pictures solidPictures(const PictureSizes& sizes = {});
 
 }  // namespace zidolom

@@ -1,14 +1,6 @@
-#include "session/manual_clock.h"
+#include "manual_clock.h"
 
 namespace zidolom {
-
-void ManualClock::setMode(int32_t value) {
-    if (!released_) mode_ = value;
-}
-
-void ManualClock::setSubordinateValue(int32_t value) {
-    if (!released_) subordinate_ = value;
-}
 
 void ManualClock::setPeriod(int32_t milliseconds) {
     if (!released_) period_ = milliseconds;

@@ -8,28 +8,23 @@
 namespace zidolom {
 
 // A clock moved by hand: it ticks only when its driver says so, as a script's
-// tick lines do.
+// tick lines do. Its mode and subordinate value change nothing here.
 class ManualClock : public Clock {
   public:
-    void setMode(int32_t value) override;
-    void setSubordinateValue(int32_t value) override;
+    void setMode(int32_t) override {}
+    void setSubordinateValue(int32_t) override {}
     void setPeriod(int32_t milliseconds) override;
     void setEnabled(int16_t flag) override;
     int16_t running() const override { return running_ ? -1 : 0; }
     void release() override;
 
     bool isRunning() const { return running_; }
-    bool released() const { return released_; }
     std::optional<int32_t> period() const { return period_; }
-    int32_t mode() const { return mode_; }
-    int32_t subordinateValue() const { return subordinate_; }
 
   private:
     bool running_ = false;
     bool released_ = false;
     std::optional<int32_t> period_;
-    int32_t mode_ = 0;
-    int32_t subordinate_ = 0;
 };
 
 }  // namespace zidolom
