@@ -7,6 +7,7 @@
 #include <string>
 
 #include "record_games.h"
+#include "records/high_scores.h"
 #include "script/script_words.h"
 
 namespace zidolom {
@@ -85,7 +86,8 @@ void listRecordGame(const KeptGames& games, int level, SettingsStore& store, std
 void listGames(const KeptGames& games, SettingsStore& store, std::ostream& out) {
     out << "game\tdate\tlevel\tscore\tballs\tplayed\tfile\n";
     for (const QString& path : games.runs()) listRun(path, out);
-    for (int level = 0; level < kRecordLevels; ++level) listRecordGame(games, level, store, out);
+    for (int level = 0; level < HighScores::kLevelCount; ++level)
+        listRecordGame(games, level, store, out);
     out << std::flush;
 }
 

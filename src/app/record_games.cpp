@@ -4,6 +4,7 @@
 #include <QSaveFile>
 #include <nlohmann/json.hpp>
 
+#include "engine/difficulty.h"
 #include "records/high_scores.h"
 #include "script/script_words.h"
 
@@ -34,14 +35,14 @@ std::string factsLine(const RecordSet& set, const QDateTime& started) {
 }  // namespace
 
 std::optional<int> levelOfWord(const std::string& word) {
-    for (int level = 0; level < static_cast<int>(kLevelNames.size()); ++level) {
+    for (int level = 0; level < HighScores::kLevelCount; ++level) {
         if (word == kLevelNames[level] || word == std::to_string(level)) return level;
     }
     return std::nullopt;
 }
 
 std::string levelName(int level) {
-    if (level < 0 || level >= static_cast<int>(kLevelNames.size())) return "-";
+    if (level < 0 || level >= HighScores::kLevelCount) return "-";
     return kLevelNames[level];
 }
 
@@ -94,13 +95,11 @@ std::variant<QString, std::string> currentRecordGame(const KeptGames& games, int
     const QString path = games.recordGame(level);
     const std::optional<RecordGameFacts> facts = recordGameFacts(path);
     if (!facts || facts->level != level) return std::string("no record game is kept");
-    const std::vector<std::string> keys = HighScores::storeKeys();
     const auto stored = [&](const std::string& key) {
         return store.GetSetting(HighScores::kApplication, HighScores::kSection, key, "");
     };
-    const auto index = static_cast<std::size_t>(level);
-    if (asInFacts(stored(keys[index])) != asInFacts(facts->score) ||
-        asInFacts(stored(keys[keys.size() / 2 + index])) != asInFacts(facts->name)) {
+    if (asInFacts(stored(HighScores::scoreKey(level))) != asInFacts(facts->score) ||
+        asInFacts(stored(HighScores::nameKey(level))) != asInFacts(facts->name)) {
         return std::string("the records file holds another record than the kept game set");
     }
     return path;

@@ -7,7 +7,6 @@
 #include <string>
 #include <variant>
 
-#include "engine/difficulty.h"
 #include "platform/kept_games.h"
 #include "records/record_ports.h"
 #include "session/game_session.h"
@@ -23,8 +22,6 @@ struct RecordGameFacts {
     std::string started;
     long long playedSeconds = 0;
 };
-
-inline constexpr int kRecordLevels = static_cast<int>(kLevelNames.size());
 
 // The level for a word of --replay record:WORD: a level's name (Lako,
 // Normalno, Teško) or its number (0, 1, 2).

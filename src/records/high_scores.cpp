@@ -16,7 +16,6 @@ constexpr const char* kHeader = "Nivo\t\tRezultat\t\tIgrač\r\n\r\n";
 constexpr const char* kNoEntry = "-";
 constexpr const char* kNotSaved = "Rekord nije moguće spremiti u\r\n";
 constexpr const char* kOvertaken = "Ime nije upisano: u međuvremenu je postignut viši rekord.";
-constexpr int kLevelCount = 3;
 
 // The line under the file's path that says why a save was refused; none when
 // the store cannot tell.
@@ -46,15 +45,15 @@ constexpr int kScoreTries = 3;
 // Names shorter than this take two tabs, so the score column lines up.
 constexpr std::size_t kWideName = 10;
 
-std::string scoreKey(int level) {
+}  // namespace
+
+std::string HighScores::scoreKey(int level) {
     return std::to_string(level);
 }
 
-std::string nameKey(int level) {
+std::string HighScores::nameKey(int level) {
     return "Igrač" + std::to_string(level);
 }
-
-}  // namespace
 
 HighScores::HighScores(SettingsStore& store, NamePrompt& prompt, MessageBox& messages)
     : store_(store), prompt_(prompt), messages_(messages) {}

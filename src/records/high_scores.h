@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/difficulty.h"
 #include "engine/ports.h"
 #include "records/record_ports.h"
 
@@ -15,9 +16,14 @@ class HighScores : public RecordKeeper {
   public:
     static constexpr const char* kApplication = "MALVINOR VORLO Zidolom";
     static constexpr const char* kSection = "VORLO Zidolom";
+    // One record a level.
+    static constexpr int kLevelCount = static_cast<int>(kLevelNames.size());
 
     HighScores(SettingsStore& store, NamePrompt& prompt, MessageBox& messages);
 
+    // The keys of a level's record score and of its holder's name.
+    static std::string scoreKey(int level);
+    static std::string nameKey(int level);
     // The table's keys in the store: the three scores, then the three names.
     static std::vector<std::string> storeKeys();
 

@@ -153,16 +153,15 @@ void GameSession::tellRecordsSet() {
 // closed while it asked for the name has ended its recording already.
 void GameSession::tellRecordSet(int level) {
     if (!recording_->play.recordSet || closed_) return;
-    const std::vector<std::string> keys = HighScores::storeKeys();
     const auto stored = [&](const std::string& key) {
         return player_.store.GetSetting(HighScores::kApplication, HighScores::kSection, key, "");
     };
-    const std::string score = stored(keys[level]);
+    const std::string score = stored(HighScores::scoreKey(level));
     if (score != std::to_string(game().state().lngScore)) return;
     // The ticks the recorder holds back are written, as when a box opens.
     recording_->recorder.boxOpens();
     recording_->play.recordSet(
-        {level, score, stored(keys[keys.size() / 2 + level]), runner_.stateSoFar()});
+        {level, score, stored(HighScores::nameKey(level)), runner_.stateSoFar()});
 }
 
 // While replaying, only what changes nothing of the play goes in: the

@@ -23,11 +23,9 @@ class SavedRecords : public SettingsStore {
                               const Changes& changes) override {
         const WriteResult result = inner_.WriteSettings(application, section, changes);
         if (result != WriteResult::Written) return result;
-        // The three scores' keys come first, then the names'.
-        const std::vector<std::string> keys = HighScores::storeKeys();
         for (const auto& saved : changes.saved) {
-            for (std::size_t level = 0; level < keys.size() / 2; ++level) {
-                if (saved.first == keys[level]) levels_.push_back(static_cast<int>(level));
+            for (int level = 0; level < HighScores::kLevelCount; ++level) {
+                if (saved.first == HighScores::scoreKey(level)) levels_.push_back(level);
             }
         }
         return result;
