@@ -1,16 +1,12 @@
 #include "platform/kept_games.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
 #include <QDir>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <system_error>
+
+#include "system/file_handle.h"
 
 namespace zidolom {
 
@@ -30,10 +26,6 @@ QString runFileName(const QDateTime& start, int number) {
            QStringLiteral("%1.sim").arg(number, 2, 10, QLatin1Char('0'));
 }
 
-QString reason(int error) {
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
 }  // namespace
 
 QString KeptGames::defaultFolder() {
@@ -47,13 +39,9 @@ KeptGames::NewRun KeptGames::newRun(const QDateTime& start) const {
     if (error) return {{}, QString::fromLocal8Bit(error.message())};
     for (int number = 1; number < kRunsPerSecond; ++number) {
         const QString path = folder_ + QLatin1Char('/') + runFileName(start, number);
-        const int descriptor = ::open(QFile::encodeName(path).constData(),
-                                      O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (descriptor != -1) {
-            ::close(descriptor);
-            return {path, {}};
-        }
-        if (errno != EEXIST) return {{}, reason(errno)};
+        QFile run(path);
+        if (run.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return {path, {}};
+        if (!run.exists()) return {{}, run.errorString()};
     }
     return {{}, QStringLiteral("too many games started in one second")};
 }
@@ -61,12 +49,7 @@ KeptGames::NewRun KeptGames::newRun(const QDateTime& start) const {
 void KeptGames::prune() const {
     const QStringList kept = runs();
     for (qsizetype i = kRunsKept; i < kept.size(); ++i) {
-        const QByteArray path = QFile::encodeName(kept[i]);
-        const int descriptor = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
-        if (descriptor == -1) continue;
-        // Removed while locked, so a game cannot take it up in between.
-        if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0) ::unlink(path.constData());
-        ::close(descriptor);
+        removeUnlessLocked(QFile::encodeName(kept[i]).toStdString());
     }
 }
 
@@ -81,11 +64,7 @@ QStringList KeptGames::runs() const {
 }
 
 bool KeptGames::inUse(const QString& path) {
-    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (descriptor == -1) return false;
-    const bool locked = ::flock(descriptor, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
-    ::close(descriptor);
-    return locked;
+    return lockedByAGame(QFile::encodeName(path).toStdString());
 }
 
 QString KeptGames::recordGame(int level) const {

@@ -50,4 +50,12 @@ using OpenedForWriting = std::variant<std::unique_ptr<FileHandle>, WriteRefusal,
 // and nothing waits for a pipe's reader.
 OpenedForWriting openForWriting(const std::string& path);
 
+// Whether a game holds the lock on the file at path (UTF-8), as it does while
+// it records into it; false where there is no file to open.
+bool lockedByAGame(const std::string& path);
+// Removes the file at path (UTF-8) unless a game holds its lock, while holding
+// the lock itself, so that no game takes the file up in between. Whether it
+// was removed.
+bool removeUnlessLocked(const std::string& path);
+
 }  // namespace zidolom

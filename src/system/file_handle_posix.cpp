@@ -7,6 +7,8 @@
 
 #include <cerrno>
 
+#include "system/blocking_posix.h"
+
 namespace zidolom {
 
 namespace {
@@ -36,13 +38,7 @@ class PosixFile : public FileHandle {
         return ::flock(descriptor_, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
     }
 
-    std::error_code waitForSlowReaders() override {
-        const int flags = ::fcntl(descriptor_, F_GETFL);
-        if (flags == -1 || ::fcntl(descriptor_, F_SETFL, flags & ~O_NONBLOCK) != 0) {
-            return lastError();
-        }
-        return {};
-    }
+    std::error_code waitForSlowReaders() override { return makeBlocking(descriptor_); }
 
     std::error_code writeAll(std::string_view text) override {
         while (!text.empty()) {
@@ -90,6 +86,22 @@ OpenedForWriting openForWriting(const std::string& path) {
         return error;
     }
     return std::make_unique<PosixFile>(descriptor, status);
+}
+
+bool lockedByAGame(const std::string& path) {
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor == -1) return false;
+    const bool locked = ::flock(descriptor, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(descriptor);
+    return locked;
+}
+
+bool removeUnlessLocked(const std::string& path) {
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor == -1) return false;
+    const bool removed = ::flock(descriptor, LOCK_EX | LOCK_NB) == 0 && ::unlink(path.c_str()) == 0;
+    ::close(descriptor);
+    return removed;
 }
 
 }  // namespace zidolom

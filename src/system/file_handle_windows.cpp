@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "system/wide_name_windows.h"
+
 namespace zidolom {
 
 namespace {
@@ -30,6 +32,24 @@ FileHandle::Kind kindOf(HANDLE handle) {
     }
 }
 
+// Takes the games' lock without waiting; false when another handle holds it.
+bool lockFarByte(HANDLE handle, DWORD flags) {
+    OVERLAPPED at{};
+    at.Offset = kLockedByteLow;
+    at.OffsetHigh = kLockedByteHigh;
+    return ::LockFileEx(handle, flags | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &at);
+}
+
+// An existing file opened to look at its lock, with access for what follows;
+// every other handle may go on reading, writing or removing it.
+HANDLE openExisting(const std::string& path, DWORD access) {
+    const auto name = wideName(path);
+    if (!std::holds_alternative<std::wstring>(name)) return INVALID_HANDLE_VALUE;
+    return ::CreateFileW(std::get<std::wstring>(name).c_str(), access,
+                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                         OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
 class WindowsFile : public FileHandle {
   public:
     WindowsFile(HANDLE handle, Kind kind, std::int64_t length)
@@ -42,11 +62,7 @@ class WindowsFile : public FileHandle {
     std::int64_t lengthWhenOpened() const override { return length_; }
 
     bool lockAgainstOtherGames() override {
-        OVERLAPPED at{};
-        at.Offset = kLockedByteLow;
-        at.OffsetHigh = kLockedByteHigh;
-        return ::LockFileEx(handle_, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0,
-                            &at) ||
+        return lockFarByte(handle_, LOCKFILE_EXCLUSIVE_LOCK) ||
                ::GetLastError() != ERROR_LOCK_VIOLATION;
     }
 
@@ -80,17 +96,6 @@ class WindowsFile : public FileHandle {
     std::int64_t length_;
 };
 
-// The name as Windows takes it: UTF-16.
-std::variant<std::wstring, std::error_code> wideName(const std::string& path) {
-    const int size = static_cast<int>(path.size());
-    const int wideSize =
-        ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path.data(), size, nullptr, 0);
-    if (wideSize == 0 && size > 0) return lastError();
-    std::wstring wide(static_cast<std::size_t>(wideSize), L'\0');
-    ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path.data(), size, wide.data(), wideSize);
-    return wide;
-}
-
 }  // namespace
 
 OpenedForWriting openForWriting(const std::string& path) {
@@ -109,6 +114,28 @@ OpenedForWriting openForWriting(const std::string& path) {
         return error;
     }
     return std::make_unique<WindowsFile>(handle, kind, length.QuadPart);
+}
+
+// The lock goes with the handle.
+bool lockedByAGame(const std::string& path) {
+    const HANDLE handle = openExisting(path, GENERIC_READ);
+    if (handle == INVALID_HANDLE_VALUE) return false;
+    const bool locked = !lockFarByte(handle, 0) && ::GetLastError() == ERROR_LOCK_VIOLATION;
+    ::CloseHandle(handle);
+    return locked;
+}
+
+// A game's own handle shares no removal, so a file a game records into is
+// not even opened here; the file goes as the handle closes, lock and all.
+bool removeUnlessLocked(const std::string& path) {
+    const HANDLE handle = openExisting(path, GENERIC_READ | DELETE);
+    if (handle == INVALID_HANDLE_VALUE) return false;
+    FILE_DISPOSITION_INFO removal{TRUE};
+    const bool removed =
+        lockFarByte(handle, LOCKFILE_EXCLUSIVE_LOCK) &&
+        ::SetFileInformationByHandle(handle, FileDispositionInfo, &removal, sizeof removal);
+    ::CloseHandle(handle);
+    return removed;
 }
 
 }  // namespace zidolom

@@ -9,6 +9,7 @@
 #include <span>
 #include <system_error>
 
+#include "system/blocking_posix.h"
 #include "system/script_file.h"
 
 namespace zidolom {
@@ -117,9 +118,8 @@ std::variant<std::unique_ptr<ScriptFile>, std::string> ScriptFile::open(const st
         return refuse(cannotRead(path, failed.code().value()));
     }
     // From here on a read waits for the pipe's writer rather than find nothing.
-    const int flags = ::fcntl(descriptor, F_GETFL);
-    if (flags == -1 || ::fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) != 0) {
-        return refuse(cannotRead(path, errno));
+    if (const std::error_code error = makeBlocking(descriptor)) {
+        return refuse(cannotRead(path, error.value()));
     }
     std::array<int, 2> stopPipe{};
     if (!openStopPipe(stopPipe)) return refuse(cannotRead(path, errno));

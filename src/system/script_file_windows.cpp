@@ -5,23 +5,18 @@
 #include <system_error>
 
 #include "system/script_file.h"
+#include "system/wide_name_windows.h"
 
 namespace zidolom {
 
 namespace {
 
-std::string cannotRead(const std::string& path, DWORD error) {
-    return path + ": cannot be read: " + std::system_category().message(static_cast<int>(error));
+std::string cannotRead(const std::string& path, std::error_code error) {
+    return path + ": cannot be read: " + error.message();
 }
 
-// The name as Windows takes it, UTF-16; empty where path is no UTF-8.
-std::wstring wideName(const std::string& path) {
-    const int size = static_cast<int>(path.size());
-    const int length =
-        MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path.data(), size, nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(length), L'\0');
-    MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path.data(), size, wide.data(), length);
-    return wide;
+std::string cannotRead(const std::string& path, DWORD error) {
+    return cannotRead(path, std::error_code(static_cast<int>(error), std::system_category()));
 }
 
 // A script's open file. Windows cannot watch a pipe as POSIX does, so stop
@@ -59,8 +54,9 @@ class WindowsScriptFile : public ScriptFile {
 
 std::variant<std::unique_ptr<ScriptFile>, std::string> ScriptFile::open(const std::string& path,
                                                                         std::ostream&) {
-    const std::wstring name = wideName(path);
-    if (name.empty()) return cannotRead(path, ERROR_NO_UNICODE_TRANSLATION);
+    const auto wide = wideName(path);
+    if (const auto* error = std::get_if<std::error_code>(&wide)) return cannotRead(path, *error);
+    const std::wstring& name = std::get<std::wstring>(wide);
     const DWORD attributes = GetFileAttributesW(name.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
         return path + ": is a directory";

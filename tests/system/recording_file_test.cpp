@@ -13,6 +13,7 @@
 #include <system_error>
 
 #include "recording_fixture.h"
+#include "system/file_handle.h"
 
 namespace zidolom {
 namespace {
@@ -95,6 +96,23 @@ TEST_F(RecordingFileTest, OneGameAtATimeRecordsIntoAFile) {
 }
 
 // Recordings thrown away into the null device never keep another game out.
+// The games folder tells a run a game still records from one it may remove,
+// by the recording's own lock.
+TEST_F(RecordingFileTest, AFileAGameRecordsIntoIsLockedAndNeverRemoved) {
+    const std::filesystem::path path = folder_ / "run.sim";
+    auto recording = opened(path, false, errors_);
+    ASSERT_NE(recording, nullptr);
+    EXPECT_TRUE(lockedByAGame(utf8(path)));
+    EXPECT_FALSE(removeUnlessLocked(utf8(path)));
+    EXPECT_TRUE(std::filesystem::exists(path));
+    recording.reset();
+    EXPECT_FALSE(lockedByAGame(utf8(path)));
+    EXPECT_TRUE(removeUnlessLocked(utf8(path)));
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_FALSE(lockedByAGame(utf8(path)));
+    EXPECT_FALSE(removeUnlessLocked(utf8(path)));
+}
+
 TEST_F(RecordingFileTest, TheNullDeviceTakesAnyNumberOfGames) {
     const auto first = opened(kNullDevice, false, errors_);
     const auto second = opened(kNullDevice, false, errors_);
