@@ -134,7 +134,7 @@ RefuseSave parseRefuseSave(const std::string& line) {
     const size_t causeEnd = refusal.location.find(' ');
     if (causeEnd != std::string::npos) {
         if (const auto cause = refusalNamed(std::string_view(refusal.location).substr(0, causeEnd));
-            cause && *cause != SettingsStore::Refusal::Unknown) {
+            cause) {
             refusal.cause = *cause;
             refusal.location.erase(0, causeEnd + 1);
         }
@@ -164,14 +164,9 @@ Close parseClose(const Words& words) {
             parseNumber(words[2], -kReach, kReach)};
 }
 
-}  // namespace
-
-namespace {
-
 using Refusal = SettingsStore::Refusal;
 
 constexpr std::pair<Refusal, std::string_view> kRefusalWords[] = {
-    {Refusal::Unknown, ""},
     {Refusal::FolderNotMade, "no-folder"},
     {Refusal::FolderNotWritable, "folder-read-only"},
     {Refusal::FileNotWritable, "file-read-only"},

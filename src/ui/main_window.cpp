@@ -45,7 +45,8 @@ bool keysGoElsewhere(const QWidget* window, QObject* watched, const QEvent* even
 
 // The width of the widest score line: any level name with the largest score
 // the label can show, written in the font's widest digit.
-int widestScoreWidth(const QFontMetrics& metrics, const std::array<std::string, 3>& levelNames) {
+int widestScoreWidth(const QFontMetrics& metrics,
+                     const std::array<std::string, kLevelNames.size()>& levelNames) {
     const int digits = QString::number(std::numeric_limits<int32_t>::max()).size();
     int widest = 0;
     for (const std::string& name : levelNames) {

@@ -16,8 +16,7 @@ namespace zidolom {
 struct FakeWindow {
     Stage stage() {
         return {ballClock, paddleClock, cues, view, [this](GameClock clock) {
-                    const ManualClock& timer = clock == GameClock::Ball ? ballClock : paddleClock;
-                    return ClockReading{timer.isRunning(), timer.period()};
+                    return (clock == GameClock::Ball ? ballClock : paddleClock).reading();
                 }};
     }
     PlayerPorts player() { return {random, prompt, messages, store}; }

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/ports.h"
+#include "script/state_json.h"
 
 namespace zidolom {
 
@@ -20,6 +21,8 @@ class ManualClock : public Clock {
 
     bool isRunning() const { return running_; }
     std::optional<int32_t> period() const { return period_; }
+    // The clock as a state line reads it.
+    ClockReading reading() const { return {running_, period_}; }
 
   private:
     bool running_ = false;

@@ -10,18 +10,10 @@
 
 namespace zidolom {
 
-namespace {
-
-ClockReading readClock(const ManualClock& clock) {
-    return {clock.isRunning(), clock.period()};
-}
-
-}  // namespace
-
 Simulator::Simulator()
     : runner_({ballClock_, paddleClock_, outputs_, outputs_,
                [this](GameClock clock) {
-                   return readClock(clock == GameClock::Ball ? ballClock_ : paddleClock_);
+                   return (clock == GameClock::Ball ? ballClock_ : paddleClock_).reading();
                }},
               std::nullopt, [](const script::Load& load) { return solidPictures(load); },
               {&answers_, true}) {}
