@@ -6,16 +6,15 @@
 #include <sstream>
 #include <thread>
 
-#include "script/script_reader.h"
 #include "script/state_json.h"
 #include "session/game_events.h"
 #include "session/game_session.h"
-#include "simulator.h"
 #include "support/fake_game.h"
 #include "support/fake_window.h"
 #include "support/lines_kept.h"
 #include "support/replay_ended.h"
 #include "support/save_setting.h"
+#include "support/simulated.h"
 #include "support/text_script.h"
 
 namespace zidolom {
@@ -113,13 +112,8 @@ RecordedGame recordAGame(unsigned seed, int steps,
 
 // The answers zidolom-sim gives to a script, one per line.
 std::vector<std::string> simulate(const std::string& script) {
-    Simulator simulator;
-    std::istringstream in(script);
-    ScriptReader reader(in);
-    std::string out;
-    while (const std::optional<ScriptLine> line = reader.next()) simulator.run(line->command, out);
     std::vector<std::string> answers;
-    std::istringstream lines(out);
+    std::istringstream lines(simulated(script));
     for (std::string line; std::getline(lines, line);) answers.push_back(line);
     return answers;
 }
