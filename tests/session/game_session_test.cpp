@@ -4,7 +4,6 @@
 #include <functional>
 #include <random>
 #include <sstream>
-#include <thread>
 
 #include "script/state_json.h"
 #include "session/game_events.h"
@@ -23,21 +22,6 @@ namespace {
 // Clocks tick only while they run, as the window's do.
 void tickIfRunning(GameSession& session, GameClock clock) {
     if (clockRuns(session.game(), clock)) session.tick(clock);
-}
-
-// A replay reads its script on a thread of its own, so a tick may come before
-// the lines do: a test ticks on until the replay ends, and gives up after
-// this long rather than hang.
-constexpr auto kReplayPatience = std::chrono::seconds(120);
-
-// Ticks the clocks as the window does, the ball's while it runs, until the replay ends.
-void tickUntilEnded(GameSession& session) {
-    const auto deadline = std::chrono::steady_clock::now() + kReplayPatience;
-    while (!replayEnded(session) && std::chrono::steady_clock::now() < deadline) {
-        const bool flying = clockRuns(session.game(), GameClock::Ball);
-        session.tick(flying ? GameClock::Ball : GameClock::Paddle);
-        std::this_thread::yield();
-    }
 }
 
 // A player who presses keys and menus at random, on a fixed seed.
