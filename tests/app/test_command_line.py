@@ -21,6 +21,22 @@ MISTAKE = 2
 # A replay that gets past the command line answers its script's state on standard output.
 STATE_SCRIPT = b"load\nstate\n"
 HEADING = b"# Zidolom 1.1 game"
+# Runs what follows as the user nobody, to meet a folder or file closed to it; needs root.
+AS_NOBODY = ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"]
+
+
+def play_then_end(env, args=(), user=()):
+    """Lets the game play two seconds, then ends it by SIGTERM as its close box would;
+    whether it was still playing, and what it wrote on standard error."""
+    with tempfile.TemporaryFile() as errors:
+        game = subprocess.Popen([*user, _binary, *args], env=env, stdout=subprocess.DEVNULL,
+                                stderr=errors)
+        time.sleep(2)
+        still_playing = game.poll() is None
+        game.terminate()
+        game.wait(timeout=10)
+        errors.seek(0)
+        return still_playing, errors.read().decode()
 
 
 class CommandLineTest(unittest.TestCase):
@@ -106,9 +122,8 @@ class CommandLineTest(unittest.TestCase):
         locked = self.script("locked.sim", "load\n")
         os.chmod(locked, 0o600)
         os.chmod(self.folder, 0o755)
-        done = subprocess.run(["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups",
-                               _binary, "--replay", locked], env=self.env, capture_output=True,
-                              timeout=30)
+        done = subprocess.run([*AS_NOBODY, _binary, "--replay", locked], env=self.env,
+                              capture_output=True, timeout=30)
         self.assertMistake(done, f"zidolom: {locked}: cannot be read: Permission denied")
 
     def test_a_malformed_script_is_refused_naming_its_file_and_line(self):
@@ -394,11 +409,10 @@ class KeptGamesTest(unittest.TestCase):
         self.assertEqual(self.runs(), [name])
 
     def test_a_data_folder_that_cannot_be_written_leaves_the_game_playing(self):
-        nobody = ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"]
         can_be_nobody = os.geteuid() == 0 and shutil.which("setpriv") is not None
         cases = [("a file in its place", [], "Not a directory")]
         if can_be_nobody:
-            cases.append(("read-only", nobody, "Permission denied"))
+            cases.append(("read-only", AS_NOBODY, "Permission denied"))
         os.chmod(self.folder, 0o755)
         os.chmod(self.env["XDG_CONFIG_HOME"], 0o777)
         for name, user, reason in cases:
@@ -414,15 +428,7 @@ class KeptGamesTest(unittest.TestCase):
                 else:
                     with open(data, "w", encoding="utf-8"):
                         pass
-                errors = self.enterContext(tempfile.TemporaryFile())
-                game = subprocess.Popen([*user, _binary], env=env,
-                                        stdout=subprocess.DEVNULL, stderr=errors)
-                time.sleep(2)
-                still_playing = game.poll() is None
-                game.terminate()
-                game.wait(timeout=10)
-                errors.seek(0)
-                told = errors.read().decode()
+                still_playing, told = play_then_end(env, user=user)
                 self.assertTrue(still_playing, told)
                 # SIGTERM closes the game with its closing show, about which
                 # the headless platform has its own words; the game says one line.
@@ -495,16 +501,7 @@ class UnwritableRecordingTest(unittest.TestCase):
         env = quiet_environment(self.folder, "offscreen")
         # Open to the other user some cases play as.
         os.chmod(env["XDG_CONFIG_HOME"], 0o777)
-        errors = open(os.path.join(self.folder, "errors.txt"), "w+b")
-        self.addCleanup(errors.close)
-        game = subprocess.Popen([*user, _binary, *args], env=env, stdout=subprocess.DEVNULL,
-                                stderr=errors)
-        time.sleep(2)
-        still_playing = game.poll() is None
-        game.terminate()
-        game.wait(timeout=10)
-        errors.seek(0)
-        return still_playing, errors.read().decode()
+        return play_then_end(env, args, user)
 
     def assertToldOnceAndPlayedOn(self, still_playing, errors, message):
         self.assertTrue(still_playing, errors)
@@ -531,8 +528,7 @@ class UnwritableRecordingTest(unittest.TestCase):
         locked = os.path.join(self.folder, "locked")
         os.mkdir(locked, 0o755)
         path = os.path.join(locked, "game.sim")
-        nobody = ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"]
-        self.assertToldOnceAndPlayedOn(*self.play_for_a_while(["--record", path], nobody),
+        self.assertToldOnceAndPlayedOn(*self.play_for_a_while(["--record", path], AS_NOBODY),
                                        f"cannot record to {path}: Permission denied")
         self.assertFalse(os.path.exists(path))
 

@@ -1,5 +1,4 @@
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
@@ -378,13 +377,15 @@ class QtSettingsStoreTest : public QObject {
         const QString config = base.filePath("config");
         const QString tmp = base.filePath("tmp");
         QVERIFY(QDir().mkpath(config) && QDir().mkpath(tmp));
+        // Made before mounting: a skip after the first mount still unmounts it,
+        // and unmounting a folder that holds no disk fails harmlessly.
+        auto unmount = qScopeGuard([&] {
+            for (const QString& folder : {config, tmp}) QProcess::execute("umount", {folder});
+        });
         for (const QString& folder : {config, tmp}) {
             if (QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=64k", "tmpfs", folder}) != 0)
                 QSKIP("no small disk: mounting a tmpfs needs root");
         }
-        auto unmount = qScopeGuard([&] {
-            for (const QString& folder : {config, tmp}) QProcess::execute("umount", {folder});
-        });
         const QString file = QDir(config).filePath(kFileName);
         QVERIFY(writeFile(file, kPreviousRecord));
         QVERIFY(fillDisk(tmp));

@@ -4,18 +4,16 @@
 #include <functional>
 #include <random>
 #include <sstream>
-#include <thread>
 
-#include "script/script_reader.h"
 #include "script/state_json.h"
 #include "session/game_events.h"
 #include "session/game_session.h"
-#include "simulator.h"
 #include "support/fake_game.h"
 #include "support/fake_window.h"
 #include "support/lines_kept.h"
 #include "support/replay_ended.h"
 #include "support/save_setting.h"
+#include "support/simulated.h"
 #include "support/text_script.h"
 
 namespace zidolom {
@@ -24,21 +22,6 @@ namespace {
 // Clocks tick only while they run, as the window's do.
 void tickIfRunning(GameSession& session, GameClock clock) {
     if (clockRuns(session.game(), clock)) session.tick(clock);
-}
-
-// A replay reads its script on a thread of its own, so a tick may come before
-// the lines do: a test ticks on until the replay ends, and gives up after
-// this long rather than hang.
-constexpr auto kReplayPatience = std::chrono::seconds(120);
-
-// Ticks the clocks as the window does, the ball's while it runs, until the replay ends.
-void tickUntilEnded(GameSession& session) {
-    const auto deadline = std::chrono::steady_clock::now() + kReplayPatience;
-    while (!replayEnded(session) && std::chrono::steady_clock::now() < deadline) {
-        const bool flying = clockRuns(session.game(), GameClock::Ball);
-        session.tick(flying ? GameClock::Ball : GameClock::Paddle);
-        std::this_thread::yield();
-    }
 }
 
 // A player who presses keys and menus at random, on a fixed seed.
@@ -113,13 +96,8 @@ RecordedGame recordAGame(unsigned seed, int steps,
 
 // The answers zidolom-sim gives to a script, one per line.
 std::vector<std::string> simulate(const std::string& script) {
-    Simulator simulator;
-    std::istringstream in(script);
-    ScriptReader reader(in);
-    std::string out;
-    while (const std::optional<ScriptLine> line = reader.next()) simulator.run(line->command, out);
     std::vector<std::string> answers;
-    std::istringstream lines(out);
+    std::istringstream lines(simulated(script));
     for (std::string line; std::getline(lines, line);) answers.push_back(line);
     return answers;
 }

@@ -10,6 +10,7 @@
 #include "session/game_session.h"
 #include "solid_pictures.h"
 #include "support/fake_window.h"
+#include "support/pace_keys.h"
 #include "support/replay_ended.h"
 #include "support/text_script.h"
 
@@ -43,13 +44,6 @@ struct PacedReplay {
     bool pausesHeld = true;
 };
 
-void press(ReplayPace& pace, char key) {
-    if (key == '+') pace.faster();
-    if (key == '-') pace.slower();
-    if (key == 'p') pace.pauseOrResume();
-    if (key == 'e') pace.playToEnd();
-}
-
 // The game as it stands, without taking what happened from the next state line.
 std::string snapshot(const GameSession& session) {
     return stateJson(session.game(), {}, {}, {});
@@ -73,7 +67,7 @@ PacedReplay replayAtPace(const std::string& script, const Keys& keys) {
             ReplayPace& pace = *session.replayPace();
             if (key->second == 'p' && pace.paused())
                 replay.pausesHeld &= snapshot(session) == pausedAt;
-            press(pace, key->second);
+            pressPaceKey(pace, key->second);
             if (pace.paused()) pausedAt = snapshot(session);
         }
         for (const GameClock clock : {GameClock::Ball, GameClock::Paddle}) {

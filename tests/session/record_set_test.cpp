@@ -3,14 +3,13 @@
 #include <random>
 #include <sstream>
 
-#include "script/script_reader.h"
 #include "session/game_events.h"
 #include "session/game_session.h"
-#include "simulator.h"
 #include "solid_pictures.h"
 #include "support/fake_window.h"
 #include "support/lines_kept.h"
 #include "support/save_setting.h"
+#include "support/simulated.h"
 
 namespace zidolom {
 namespace {
@@ -23,12 +22,9 @@ struct Told {
     std::string storedName;
 };
 
+// The last answer zidolom-sim gives to a script.
 std::string lastAnswer(const std::string& script) {
-    Simulator simulator;
-    std::istringstream in(script);
-    ScriptReader reader(in);
-    std::string out;
-    while (const std::optional<ScriptLine> line = reader.next()) simulator.run(line->command, out);
+    std::string out = simulated(script);
     out.pop_back();
     return out.substr(out.rfind('\n') + 1);
 }

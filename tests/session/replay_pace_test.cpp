@@ -4,19 +4,15 @@
 #include <vector>
 
 #include "session/replay_pace.h"
+#include "support/pace_keys.h"
 
 namespace zidolom {
 namespace {
 
-// The viewer's keys as letters: + faster, - slower, p pause or resume, e to the end.
+// The pace after the viewer's keys, pressed in turn.
 ReplayPace paceAfter(const std::string& keys) {
     ReplayPace pace;
-    for (const char key : keys) {
-        if (key == '+') pace.faster();
-        if (key == '-') pace.slower();
-        if (key == 'p') pace.pauseOrResume();
-        if (key == 'e') pace.playToEnd();
-    }
+    for (const char key : keys) pressPaceKey(pace, key);
     return pace;
 }
 

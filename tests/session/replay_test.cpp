@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
-#include <thread>
 
 #include "session/game_events.h"
 #include "session/game_session.h"
@@ -17,10 +15,6 @@
 
 namespace zidolom {
 namespace {
-
-// The replay reads on a thread of its own: a test waits for what it reads,
-// and gives up after this long rather than hang.
-constexpr auto kPatience = std::chrono::seconds(120);
 
 // A replay in the game window, on a script whose writer the test plays.
 class ReplayFromAWriter : public ::testing::Test {
@@ -36,18 +30,6 @@ class ReplayFromAWriter : public ::testing::Test {
         session_.emplace(window_.stage(), window_.player(), std::move(mode));
         session_->onReplayEnded([this] { ++endsTold_; });
         session_->load(solidPictures());
-    }
-
-    // Ticks the clocks as the window does until the probe holds; whether it did in time.
-    template <typename Probe>
-    bool tickUntil(Probe holds) {
-        const auto deadline = std::chrono::steady_clock::now() + kPatience;
-        while (!holds() && std::chrono::steady_clock::now() < deadline) {
-            const bool flying = clockRuns(session_->game(), GameClock::Ball);
-            session_->tick(flying ? GameClock::Ball : GameClock::Paddle);
-            std::this_thread::yield();
-        }
-        return holds();
     }
 
     int answerCount() const {
@@ -68,11 +50,11 @@ class ReplayFromAWriter : public ::testing::Test {
 // while it pauses ends at once.
 TEST_F(ReplayFromAWriter, APausingWriterNeverHoldsUpTheGame) {
     start("load\nrand 0.7 0.2\nkey down 13\ntick ball 30\nstate\n", true);
-    ASSERT_TRUE(tickUntil([this] { return answerCount() == 1; }));
+    ASSERT_TRUE(tickUntil(*session_, [this] { return answerCount() == 1; }));
     for (int i = 0; i < 1000; ++i) session_->tick(GameClock::Paddle);
     EXPECT_FALSE(replayEnded(*session_));
     writer_->write("tick ball 5\nstate\n", true);
-    ASSERT_TRUE(tickUntil([this] { return answerCount() == 2; }));
+    ASSERT_TRUE(tickUntil(*session_, [this] { return answerCount() == 2; }));
     EXPECT_FALSE(replayEnded(*session_));
     session_.reset();
     EXPECT_EQ(endsTold_, 0);
@@ -81,10 +63,10 @@ TEST_F(ReplayFromAWriter, APausingWriterNeverHoldsUpTheGame) {
 
 TEST_F(ReplayFromAWriter, EndsWhenTheWriterGoes) {
     start("load\nstate\n", true);
-    ASSERT_TRUE(tickUntil([this] { return answerCount() == 1; }));
+    ASSERT_TRUE(tickUntil(*session_, [this] { return answerCount() == 1; }));
     EXPECT_FALSE(replayEnded(*session_));
     writer_->write("", false);
-    EXPECT_TRUE(tickUntil([this] { return replayEnded(*session_); }));
+    EXPECT_TRUE(tickUntil(*session_, [this] { return replayEnded(*session_); }));
     EXPECT_EQ(endsTold_, 1);
     EXPECT_EQ(errors_.str(), "");
 }
@@ -109,7 +91,7 @@ TEST_F(ReplayFromAWriter, ARefusedLineEndsTheReplayNamingItOnce) {
         errors_.str({});
         endsTold_ = 0;
         start(script, true);
-        EXPECT_TRUE(tickUntil([this] { return replayEnded(*session_); })) << message;
+        EXPECT_TRUE(tickUntil(*session_, [this] { return replayEnded(*session_); })) << message;
         EXPECT_EQ(answerCount(), 1) << message;
         EXPECT_EQ(errors_.str(), "zidolom: game.sim: " + message + "; the replay ends here\n");
         EXPECT_EQ(endsTold_, 1);

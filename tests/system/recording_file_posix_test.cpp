@@ -4,9 +4,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -17,6 +15,7 @@
 #include "recording_fixture.h"
 #include "script/replay_script.h"
 #include "script/script_reader.h"
+#include "unix_socket.h"
 
 namespace zidolom {
 namespace {
@@ -73,11 +72,8 @@ TEST_F(RecordingFileTest, APipeThatNothingReadsAndASocketAreRefused) {
     const auto pipe = folder_ / "pipe";
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
     const auto socketPath = folder_ / "socket";
-    const int listening = socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    socketPath.string().copy(address.sun_path, sizeof address.sun_path - 1);
-    ASSERT_EQ(bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    const int listening = boundSocket(socketPath.string());
+    ASSERT_NE(listening, -1);
     const std::pair<std::filesystem::path, std::string> refused[] = {
         {pipe, pipe.string() + " is a pipe that nothing reads; start its reader first"},
         {socketPath, socketPath.string() + " is a socket, not a file to record into"},

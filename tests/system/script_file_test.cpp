@@ -1,7 +1,5 @@
 #include <fcntl.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -16,6 +14,7 @@
 #include <thread>
 
 #include "system/script_stream.h"
+#include "unix_socket.h"
 
 namespace zidolom {
 namespace {
@@ -80,11 +79,8 @@ TEST_F(ScriptFileTest, ReadsAFileFromItsStart) {
 
 TEST_F(ScriptFileTest, RefusesWhatHoldsNoScript) {
     std::filesystem::create_directory(folder_ / "folder");
-    const int listening = socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    pathOf("socket").copy(address.sun_path, sizeof address.sun_path - 1);
-    ASSERT_EQ(bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    const int listening = boundSocket(pathOf("socket"));
+    ASSERT_NE(listening, -1);
     const std::pair<const char*, const char*> cases[] = {
         {"missing.sim", ": cannot be read: No such file or directory"},
         {"folder", ": is a directory"},

@@ -7,27 +7,17 @@
 #include <fstream>
 #include <sstream>
 
-#include "script/script_reader.h"
 #include "session/recording_file_sink.h"
-#include "simulator.h"
+#include "support/simulated.h"
 #include "support/test_window.h"
 #include "support/text_script.h"
 #include "ui/main_window.h"
 
 using zidolom::MainWindow;
+using zidolom::simulated;
 using zidolom::TestWindow;
 
 namespace {
-
-// zidolom-sim's answers to a script.
-std::string simulate(const std::string& script) {
-    zidolom::Simulator simulator;
-    std::istringstream in(script);
-    zidolom::ScriptReader reader(in);
-    std::string out;
-    while (const auto line = reader.next()) simulator.run(line->command, out);
-    return out;
-}
 
 // The caption of the About box that the game menu's "Autor" opens.
 QString aboutBoxTitle(MainWindow& window) {
@@ -90,7 +80,7 @@ class RecordingWindowTest : public QObject {
         QVERIFY(std::find(lines.begin(), lines.end(), "key down 39") != lines.end());
         std::string script;
         for (const std::string& line : lines) script += line + "\n";
-        QCOMPARE(simulate(script), lines.back().substr(2) + "\n");
+        QCOMPARE(simulated(script), lines.back().substr(2) + "\n");
         QCOMPARE(errors.str(), std::string());
     }
 
@@ -110,7 +100,7 @@ class RecordingWindowTest : public QObject {
         }
         QTRY_COMPARE_WITH_TIMEOUT(window.windowTitle(),
                                   QStringLiteral("VORLO Zidolom 1.1 – Snimka je završila"), 5000);
-        QCOMPARE(answers.str(), simulate(script));
+        QCOMPARE(answers.str(), simulated(script));
         // Once the replay is over the game stands still.
         const int paddle = window.game().state().intPaddleX;
         QTest::keyPress(&window, Qt::Key_Left);
@@ -164,7 +154,7 @@ class RecordingWindowTest : public QObject {
         QTest::keyClick(&window, Qt::Key_End);
         QTRY_COMPARE_WITH_TIMEOUT(window.windowTitle(),
                                   QStringLiteral("VORLO Zidolom 1.1 – Snimka je završila"), 5000);
-        QCOMPARE(answers.str(), simulate(script));
+        QCOMPARE(answers.str(), simulated(script));
         QTest::keyClick(&window, Qt::Key_Plus);
         QCOMPARE(window.windowTitle(), QStringLiteral("VORLO Zidolom 1.1 – Snimka je završila"));
     }
