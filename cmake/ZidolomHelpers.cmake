@@ -20,12 +20,24 @@ else()
     set(ZIDOLOM_SOUND_SETTINGS_NAME alsoft.conf)
 endif()
 
-# Our own code builds warning-free; third-party headers come in as system includes.
+# Our own code builds warning-free; third-party headers come in as system
+# includes. A warning stops the build only when ZIDOLOM_WERROR asks (the test
+# command does): a packager's newer compiler may warn where ours does not.
 function(zidolom_warnings target)
     if(MSVC)
-        target_compile_options(${target} PRIVATE /W4 /WX)
-    else()
-        target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
+        target_compile_options(${target} PRIVATE /W4 $<$<BOOL:${ZIDOLOM_WERROR}>:/WX>)
+        return()
+    endif()
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+    if(NOT ZIDOLOM_WERROR)
+        return()
+    endif()
+    target_compile_options(${target} PRIVATE -Werror)
+    # GCC 12's optimiser warns inside std::string's operator+ and GoogleTest's
+    # name generator where nothing overlaps or overflows (its known false
+    # positives at -O3): they stay warnings.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        target_compile_options(${target} PRIVATE -Wno-error=restrict -Wno-error=stringop-overflow)
     endif()
 endfunction()
 

@@ -12,11 +12,14 @@ jobs=$(nproc)
 
 # The tests and the benchmarks, whatever this shared tree was configured with
 # before: the benchmarks are run by hand, and built here so they keep compiling.
-cmake -S . -B build -DBUILD_TESTING=ON -DZIDOLOM_BENCHMARKS=ON
+# A Release build, as packagers and the Debian package build it; every build
+# here stops on a warning, which a packager's build does not.
+cmake -S . -B build -DBUILD_TESTING=ON -DZIDOLOM_BENCHMARKS=ON -DCMAKE_BUILD_TYPE=Release \
+    -DZIDOLOM_WERROR=ON
 cmake --build build -j"$jobs"
 (cd build && ctest --output-on-failure -j"$jobs")
 
-cmake -S . -B build-sanitize -DZIDOLOM_GUI=OFF -DZIDOLOM_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+cmake -S . -B build-sanitize -DZIDOLOM_GUI=OFF -DZIDOLOM_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DZIDOLOM_WERROR=ON
 cmake --build build-sanitize -j"$jobs"
 (cd build-sanitize && ctest --output-on-failure -j"$jobs")
 
@@ -24,19 +27,20 @@ cmake --build build-sanitize -j"$jobs"
 # under Wine in a prefix of the build's own, and every tests/sim script through
 # zidolom-sim.exe answering byte for byte what build/zidolom-sim answers.
 cmake -S . -B build-mingw -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DZIDOLOM_GUI=OFF \
-    -DZIDOLOM_GTEST_SOURCE=/usr/src/googletest -DZIDOLOM_BUILD_MACHINE_SIM="$PWD/build/zidolom-sim"
+    -DZIDOLOM_GTEST_SOURCE=/usr/src/googletest -DZIDOLOM_BUILD_MACHINE_SIM="$PWD/build/zidolom-sim" \
+    -DZIDOLOM_WERROR=ON
 cmake --build build-mingw -j"$jobs"
 (cd build-mingw && ctest --output-on-failure -j"$jobs")
 
 # The Qt-free part against libc++, with clang; GoogleTest is built alongside,
 # since Debian's is built for libstdc++.
 cmake -S . -B build-libcxx -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS=-stdlib=libc++ \
-    -DZIDOLOM_GUI=OFF -DZIDOLOM_GTEST_SOURCE=/usr/src/googletest
+    -DZIDOLOM_GUI=OFF -DZIDOLOM_GTEST_SOURCE=/usr/src/googletest -DZIDOLOM_WERROR=ON
 cmake --build build-libcxx -j"$jobs"
 (cd build-libcxx && ctest --output-on-failure -j"$jobs")
 
 # The real game under the sanitizers: only the game is built, for one whole game.
-cmake -S . -B build-asan-game -DZIDOLOM_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+cmake -S . -B build-asan-game -DZIDOLOM_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DZIDOLOM_WERROR=ON
 cmake --build build-asan-game -j"$jobs" --target zidolom
 (cd build-asan-game && ctest --output-on-failure -L sanitized)
 
