@@ -10,9 +10,9 @@
 #include "platform/kept_games.h"
 #include "platform/qt_settings_store.h"
 #include "record_games.h"
-#include "script/replay_script.h"
 #include "script/script_error.h"
 #include "script/script_words.h"
+#include "session/recording_check.h"
 #include "session/recording_file_sink.h"
 #include "system/script_stream.h"
 
@@ -54,20 +54,29 @@ RecordedPlay recordingInto(std::unique_ptr<RecordingFile> file, const std::strin
     return mode;
 }
 
+// Why the recording in the file at path cannot be replayed, told before any
+// window: played through headless, it meets the rules every replay applies.
+std::optional<std::string> unplayable(const std::string& path) {
+    auto opened = openScript(path, std::cerr);
+    if (const auto* refusal = std::get_if<std::string>(&opened)) return *refusal;
+    ScriptStream& whole = *std::get<std::unique_ptr<ScriptStream>>(opened);
+    const RecordingCheck check = checkRecording(whole);
+    if (whole.bad()) return path + ": cannot be read: " + whole.readError();
+    if (!check.fault.empty() && !check.anyCommand) {
+        return path + ": not a Zidolom recording (line " + std::to_string(check.faultLine) +
+               " is no line of a game)";
+    }
+    if (!check.fault.empty()) return path + ": " + check.fault;
+    if (!check.loaded) return path + ": holds no game";
+    return std::nullopt;
+}
+
 // A file is checked whole before the window opens and then read again as it
 // plays; a script that comes through a pipe is checked as it plays.
 std::variant<PlayMode, int> replayMode(const std::string& path) {
     std::error_code error;
     if (std::filesystem::is_regular_file(path, error)) {
-        auto checked = openScript(path, std::cerr);
-        if (const auto* refusal = std::get_if<std::string>(&checked)) return mistake(*refusal);
-        ScriptStream& whole = *std::get<std::unique_ptr<ScriptStream>>(checked);
-        try {
-            checkReplay(whole);
-        } catch (const ScriptError& bad) {
-            return mistake(path + ": " + bad.what());
-        }
-        if (whole.bad()) return mistake(path + ": cannot be read: " + whole.readError());
+        if (const auto refusal = unplayable(path)) return mistake(*refusal);
     }
     auto opened = openScript(path, std::cerr);
     if (const auto* refusal = std::get_if<std::string>(&opened)) return mistake(*refusal);

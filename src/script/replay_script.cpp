@@ -3,9 +3,23 @@
 #include <string>
 
 #include "script/script_error.h"
-#include "script/script_reader.h"
 
 namespace zidolom {
+
+namespace {
+
+std::string tooLong() {
+    return "a text longer than " + std::to_string(script::kLongestText) + " bytes";
+}
+
+// What a prompt can be asked by: a key, a menu or one tick.
+bool asksOnce(const script::Command& command) {
+    if (const auto* tick = std::get_if<script::Tick>(&command)) return tick->count == 1;
+    return std::holds_alternative<script::Key>(command) ||
+           std::holds_alternative<script::Menu>(command);
+}
+
+}  // namespace
 
 void GameScriptRules::check(const script::Command& command) {
     if (const char* word = script::notFromAGame(command)) {
@@ -13,27 +27,44 @@ void GameScriptRules::check(const script::Command& command) {
                           "' cannot come from a game, so it cannot be replayed");
     }
     if (const auto* load = std::get_if<script::Load>(&command)) {
-        if (loaded_) throw ScriptError("'load' runs once");
-        if (pictures_ == Pictures::Shipped && *load != script::Load{}) {
-            throw ScriptError(
-                "the game replays only with its own pictures: 'load' takes no options here");
-        }
-        loaded_ = true;
+        checkLoad(*load);
     } else if (script::needsGame(command) && !loaded_) {
         throw ScriptError("'load' must come first");
     }
+    checkPieces(command);
+    checkAsked(command);
 }
 
-void checkReplay(std::istream& in) {
-    ScriptReader reader(in);
-    GameScriptRules rules(GameScriptRules::Pictures::Shipped);
-    while (const std::optional<ScriptLine> line = reader.next()) {
-        try {
-            rules.check(line->command);
-        } catch (const ScriptError& error) {
-            throw ScriptError(atLine(line->number, error.what()));
-        }
+void GameScriptRules::checkLoad(const script::Load& load) {
+    if (loaded_) throw ScriptError("'load' runs once");
+    if (pictures_ == Pictures::Shipped && load != script::Load{}) {
+        throw ScriptError(
+            "the game replays only with its own pictures: 'load' takes no options here");
     }
+    loaded_ = true;
+}
+
+void GameScriptRules::checkPieces(const script::Command& command) {
+    if (const auto* piece = std::get_if<script::Piece>(&command)) {
+        if (pieceBytes_ + piece->text.size() > script::kLongestText) throw ScriptError(tooLong());
+        pieceBytes_ += piece->text.size();
+        return;
+    }
+    if (pieceBytes_ == 0) return;
+    const std::string* text = script::pieceableText(command);
+    if (text == nullptr) {
+        throw ScriptError("'piece' must come before a store, refuse-save, foreign-save or answer");
+    }
+    if (pieceBytes_ + text->size() > script::kLongestText) throw ScriptError(tooLong());
+    pieceBytes_ = 0;
+}
+
+void GameScriptRules::checkAsked(const script::Command& command) {
+    if (std::holds_alternative<script::Piece>(command)) return;
+    if (answerAfter_ && !asksOnce(command)) {
+        throw ScriptError("'answer-after' must come just before a key, a menu or one tick");
+    }
+    answerAfter_ = std::holds_alternative<script::AnswerAfter>(command);
 }
 
 }  // namespace zidolom

@@ -10,6 +10,7 @@
 
 #include "engine/picture_sizes.h"
 #include "records/record_ports.h"
+#include "script/state_digest.h"
 
 namespace zidolom {
 
@@ -138,6 +139,14 @@ struct Settings {
     friend bool operator==(const Settings&, const Settings&) = default;
 };
 
+// The state the game had at the state line just before, as the recording
+// wrote it in a comment ("# {...}") when it was made: no command of its own,
+// but the reader's note of what the replay must find there.
+struct RecordedState {
+    StateDigest digest;
+    friend bool operator==(const RecordedState&, const RecordedState&) = default;
+};
+
 // The closing show's path from a floor line and a window top, in twips.
 struct Close {
     int32_t floor = 0;
@@ -145,9 +154,9 @@ struct Close {
     friend bool operator==(const Close&, const Close&) = default;
 };
 
-using Command =
-    std::variant<Load, Set, Element, Brick, Stamp, State, Rand, Key, Tick, Menu, Store, RefuseSave,
-                 ForeignSave, Piece, Answer, AnswerCancel, AnswerAfter, Settings, Close>;
+using Command = std::variant<Load, Set, Element, Brick, Stamp, State, Rand, Key, Tick, Menu, Store,
+                             RefuseSave, ForeignSave, Piece, Answer, AnswerCancel, AnswerAfter,
+                             Settings, Close, RecordedState>;
 
 // The most ticks one tick line may ask for.
 inline constexpr long long kMaxTicks = 100000000;
@@ -167,6 +176,7 @@ std::optional<SettingsStore::Refusal> refusalNamed(std::string_view word);
 // The text that pieces may start: a store's value, a refusal's location, a
 // foreign save's value, an answer; nothing for other commands.
 std::string* pieceableText(Command& command);
+const std::string* pieceableText(const Command& command);
 
 // Whether the command needs a loaded game: everything but load, store,
 // refuse-save, foreign-save, piece, answer, answer-cancel, settings and close.

@@ -10,4 +10,11 @@ class ScriptError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// A replay that reaches a state the recording wrote otherwise than the game
+// now has: the recording was changed, or was made by another version.
+class StateDiffers : public ScriptError {
+  public:
+    using ScriptError::ScriptError;
+};
+
 }  // namespace zidolom

@@ -28,7 +28,10 @@ std::string atLine(int number, std::string_view what);
 // before the command word are dropped. A line that is no command, or longer
 // than kLongestLine bytes, throws ScriptError "line N: ..." (a long line once
 // its first kLongestLine + 1 bytes are read, so a file without line breaks
-// never fills the memory). Where the stream fails to read, next gives nothing
+// never fills the memory). A comment may be of any length: it is passed a
+// buffer at a time, never held. A comment holding a JSON object just after a
+// state line is the state a recording wrote there, handed out as
+// script::RecordedState. Where the stream fails to read, next gives nothing
 // as at the end; the stream's bad() tells the two apart.
 class ScriptReader {
   public:
@@ -42,11 +45,22 @@ class ScriptReader {
     int lineNumber() const { return number_; }
 
   private:
-    bool readLine(std::string& line);
+    // Reads the next piece of a line into the buffer: its length, and
+    // whether the line goes on past it.
+    struct Piece {
+        std::size_t length = 0;
+        bool cut = false;
+    };
+    std::optional<Piece> readPiece();
+    std::optional<ScriptLine> comment(std::string_view text, bool cut, bool afterState);
+    ScriptLine command(std::string_view text);
+    // Reads the rest of a line too long for the buffer, a piece at a time.
+    void passRest(StateDigest* digest);
 
     std::istream& in_;
     std::vector<char> buffer_;
     int number_ = 0;
+    bool afterState_ = false;
 };
 
 }  // namespace zidolom

@@ -50,7 +50,7 @@ struct GameSession::Viewing {
     // The viewer's own sound switch.
     SwitchedCues cues;
     ReplayPace pace;
-    std::function<void()> ended;
+    std::function<void(bool differed)> ended;
     bool toldEnded = false;
 };
 
@@ -198,7 +198,7 @@ ReplayPace* GameSession::replayPace() {
     return &viewing_->pace;
 }
 
-void GameSession::onReplayEnded(std::function<void()> told) {
+void GameSession::onReplayEnded(std::function<void(bool differed)> told) {
     if (viewing_) viewing_->ended = std::move(told);
 }
 
@@ -211,7 +211,7 @@ void GameSession::tellIfReplayEnded() {
     viewing_->toldEnded = true;
     runner_.scriptEnded();
     if (!viewing_->replay.fault().empty()) tellFault(viewing_->replay.fault());
-    if (viewing_->ended) viewing_->ended();
+    if (viewing_->ended) viewing_->ended(viewing_->replay.differed());
 }
 
 void GameSession::tellFault(const std::string& fault) {

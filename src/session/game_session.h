@@ -44,8 +44,9 @@ class GameSession {
     // of the script's ticks each real tick plays. None in a game played or
     // recorded, and none once the replay has ended.
     ReplayPace* replayPace();
-    // Told once, when a replay has played its last command.
-    void onReplayEnded(std::function<void()> told);
+    // Told once, when a replay has played its last command, with whether it
+    // ended on a state the recording wrote otherwise than the game reached.
+    void onReplayEnded(std::function<void(bool differed)> told);
     // Whether the sound menu shows its check: the game's own sound flag, or
     // in a replay whether the viewer lets the replay be heard.
     bool soundChecked() const;

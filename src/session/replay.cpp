@@ -20,6 +20,9 @@ void Replay::advance(ScriptRunner& runner) {
     for (int played = 0; played < kMostLinesAtOnce && fetch(); ++played) {
         try {
             if (!play(runner)) return;
+        } catch (const StateDiffers& differs) {
+            differed_ = true;
+            return fail(atLine(next_->number, differs.what()));
         } catch (const ScriptError& error) {
             return fail(atLine(next_->number, error.what()));
         }

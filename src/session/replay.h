@@ -18,7 +18,8 @@ namespace zidolom {
 // passes them over. The script is read on a thread of its own: lines that
 // have not come yet are played on a later real tick (the paddle's clock ticks
 // as long as the game runs), so a slow pipe never holds up the window. A bad
-// line, or a command the runner refuses, ends the replay there.
+// line, a command the runner refuses, or a state written otherwise than
+// the game reaches, ends the replay there.
 class Replay {
   public:
     explicit Replay(std::unique_ptr<ScriptStream> script);
@@ -31,6 +32,8 @@ class Replay {
     bool ended() const { return ended_; }
     // What ended the replay early, as "line N: ...", or nothing.
     const std::string& fault() const { return fault_; }
+    // Whether it ended on a state the recording wrote otherwise than the game reached.
+    bool differed() const { return differed_; }
 
   private:
     void advance(ScriptRunner& runner);
@@ -50,6 +53,7 @@ class Replay {
     std::optional<ScriptLine> next_;
     bool ended_ = false;
     std::string fault_;
+    bool differed_ = false;
     // Ticks left of the tick line being played, once it has started.
     long long ticksLeft_ = -1;
     std::array<int, 2> waiting_{};

@@ -59,7 +59,10 @@ const Game& ScriptRunner::game() const {
 void ScriptRunner::run(const script::Command& command) {
     rules_.check(command);
     if (script::needsGame(command)) game();
-    if (const auto* piece = std::get_if<script::Piece>(&command)) return addPiece(piece->text);
+    if (const auto* piece = std::get_if<script::Piece>(&command)) {
+        pieces_ += piece->text;
+        return;
+    }
     const script::Command whole = withPieces(command);
     if (asking_) {
         if (answers(whole)) {
@@ -106,7 +109,12 @@ void ScriptRunner::carry(const script::Command& command) {
             [this](const script::ForeignSave& save) {
                 scripted().store.foreignSave(save.passing, save.key, save.value);
             },
-            [this](const script::State&) { answer(state()); },
+            [this](const script::State&) {
+                const std::string json = state();
+                lastState_ = StateDigest::of(json);
+                answer(json);
+            },
+            [this](const script::RecordedState& recorded) { compare(recorded.digest); },
             [this](const script::Settings&) {
                 answer(settingsJson(
                     HighScores::kSection,
@@ -117,35 +125,18 @@ void ScriptRunner::carry(const script::Command& command) {
         command);
 }
 
-void ScriptRunner::addPiece(const std::string& text) {
-    if (pieces_.size() + text.size() > script::kLongestText) throw ScriptError(tooLong());
-    pieces_ += text;
-}
-
-// The pieces before a line start its text.
+// The pieces before a line start its text; the rules have seen that it takes them.
 script::Command ScriptRunner::withPieces(script::Command command) {
     if (pieces_.empty()) return command;
     std::string* text = script::pieceableText(command);
-    if (text == nullptr) {
-        throw ScriptError("'piece' must come before a store, refuse-save, foreign-save or answer");
-    }
-    if (pieces_.size() + text->size() > script::kLongestText) throw ScriptError(tooLong());
     *text = std::exchange(pieces_, {}) + *text;
     return command;
 }
 
-std::string ScriptRunner::tooLong() {
-    return "a text longer than " + std::to_string(script::kLongestText) + " bytes";
-}
-
-// The event that opens the prompt waits for the lines that end it.
+// The event that opens the prompt waits for the lines that end it; the rules
+// have seen that it is a key, a menu or one tick.
 void ScriptRunner::holdAsking(const script::Command& event) {
     const auto* tick = std::get_if<script::Tick>(&event);
-    const bool single = tick == nullptr || tick->count == 1;
-    if (!single || !(tick || std::holds_alternative<script::Key>(event) ||
-                     std::holds_alternative<script::Menu>(event))) {
-        throw ScriptError("'answer-after' must come just before a key, a menu or one tick");
-    }
     // A tick of a standing clock is passed over, as a replay passes it over.
     if (tick != nullptr && !clockRuns(*game_, tick->clock)) return;
     answerAfter_ = false;
@@ -174,6 +165,13 @@ bool ScriptRunner::setsUpTheGame(const script::Command& command) {
            std::holds_alternative<script::Store>(command) ||
            std::holds_alternative<script::RefuseSave>(command) ||
            std::holds_alternative<script::ForeignSave>(command);
+}
+
+void ScriptRunner::compare(const StateDigest& recorded) const {
+    if (const auto field = lastState_.firstDifference(recorded)) {
+        throw StateDiffers("the game no longer plays as recorded: '" + *field +
+                           "' differs from the state written here");
+    }
 }
 
 bool ScriptRunner::tick(GameClock clock) {

@@ -65,7 +65,8 @@ class ScriptRunner {
     ScriptRunner& operator=(const ScriptRunner&) = delete;
 
     // Throws ScriptError for a command the game cannot take now, or that
-    // breaks the rules of a game's script (GameScriptRules).
+    // breaks the rules of a game's script (GameScriptRules); StateDiffers
+    // where the state a recording wrote is not the game's.
     void run(const script::Command& command);
     // Loads a replay's game with the game's own pictures before its script
     // comes, so the window shows it at once; the script's load line, which
@@ -107,9 +108,9 @@ class ScriptRunner {
     };
 
     void carry(const script::Command& command);
-    void addPiece(const std::string& text);
     script::Command withPieces(script::Command command);
-    static std::string tooLong();
+    // Throws StateDiffers when the state a recording wrote is not the last one answered.
+    void compare(const StateDigest& recorded) const;
     void holdAsking(const script::Command& event);
     void runAsking(bool leftOpen);
     static bool answers(const script::Command& command);
@@ -134,6 +135,8 @@ class ScriptRunner {
     std::optional<Game> game_;
     // The text of the pieces read so far.
     std::string pieces_;
+    // The last state line answered, as a recording's comment after it is held against.
+    StateDigest lastState_;
     // An answer-after line came: the next event is held.
     bool answerAfter_ = false;
     // The event whose prompt is answered by a later line.

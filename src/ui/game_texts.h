@@ -17,6 +17,9 @@ inline constexpr const char* kReplayPausedCaption = "VORLO Zidolom 1.1 – Snimk
 // recorded pace; the recorded pace shows none.
 inline constexpr const char* kReplaySpeeds[] = {" ¼×", " ½×", "", " 2×", " 4×", " 8×", " 16×"};
 inline constexpr const char* kReplayEndedCaption = "VORLO Zidolom 1.1 – Snimka je završila";
+// The recording was changed, or made by another version: its game ends otherwise.
+inline constexpr const char* kReplayDifferedCaption =
+    "VORLO Zidolom 1.1 – Snimka je završila drukčije nego igra";
 inline constexpr const char* kGameMenu = "&Igra";
 inline constexpr const char* kAbout = "&Autor";
 inline constexpr const char* kHighScore = "&Rekord";

@@ -91,8 +91,10 @@ void MainWindow::play(std::unique_ptr<GameSession> session) {
     buildMenus();
     if (const ReplayPace* pace = session_->replayPace()) {
         showReplayCaption(*pace);
-        session_->onReplayEnded(
-            [this] { setWindowTitle(QString::fromUtf8(texts::kReplayEndedCaption)); });
+        session_->onReplayEnded([this](bool differed) {
+            setWindowTitle(QString::fromUtf8(differed ? texts::kReplayDifferedCaption
+                                                      : texts::kReplayEndedCaption));
+        });
     }
     session_->load(pictures_.engine);
     buildPlayfield();

@@ -19,9 +19,22 @@ std::string errorOf(void (*read)(const std::string&), const std::string& script)
     return "no error";
 }
 
+// Reads a whole script as the game's replays do, by the rules of a game's script.
+void readByTheRules(std::istream& in) {
+    ScriptReader reader(in);
+    GameScriptRules rules(GameScriptRules::Pictures::Shipped);
+    while (const std::optional<ScriptLine> line = reader.next()) {
+        try {
+            rules.check(line->command);
+        } catch (const ScriptError& error) {
+            throw ScriptError(atLine(line->number, error.what()));
+        }
+    }
+}
+
 void readForReplay(const std::string& script) {
     std::istringstream in(script);
-    checkReplay(in);
+    readByTheRules(in);
 }
 
 std::vector<std::pair<int, std::string>> linesOf(std::istream& in) {
@@ -97,7 +110,7 @@ TEST(ScriptReader, RefusesAnEndlessLineWithoutReadingIt) {
     std::istream in(&zeros);
     std::string error = "no error";
     try {
-        checkReplay(in);
+        readByTheRules(in);
     } catch (const ScriptError& thrown) {
         error = thrown.what();
     }
@@ -160,6 +173,87 @@ TEST(ReplayScript, TakesEveryPrefixOfAGame) {
         prefix += line + "\n";
         EXPECT_EQ(errorOf(readForReplay, prefix), "no error") << prefix;
     }
+}
+
+}  // namespace
+}  // namespace zidolom
+
+namespace zidolom {
+namespace {
+
+// A comment may be of any length: a long game's closing state is one.
+TEST(ScriptReader, PassesACommentOfAnyLengthWithoutHoldingIt) {
+    const std::string longComment = "# " + std::string(3 * ScriptReader::kLongestLine, 'x');
+    for (const std::string& script :
+         {"load\n" + longComment + "\nstate\n", "load\n  " + longComment + "\r\nstate",
+          "load\nstate\n" + longComment + "\n", "load\nstate\n" + longComment}) {
+        std::istringstream in(script);
+        std::vector<std::string> seen;
+        for (const auto& [number, text] : linesOf(in)) seen.push_back(text);
+        EXPECT_EQ(seen, (std::vector<std::string>{"load", "state"}));
+    }
+}
+
+// Just after a state line, a comment holding a JSON object is the state the
+// recording wrote there, however long.
+TEST(ScriptReader, HandsOutTheStateWrittenAfterAStateLine) {
+    const std::string cues(2 * ScriptReader::kLongestLine, '1');
+    const std::string shortState = R"({"lngScore":3,"cues":[]})";
+    const std::string longState = R"({"lngScore":3,"cues":[)" + cues + "]}";
+    const struct {
+        std::string script;
+        std::optional<std::string> recorded;
+    } cases[] = {
+        {"state\n# " + shortState + "\n", shortState},
+        {"state\n  #" + shortState + "\r\n", shortState},
+        {"state\n# " + longState + "\n", longState},
+        {"state\n# " + longState, longState},
+        {"state\n\n# " + shortState + "\n", std::nullopt},
+        {"tick ball\n# " + shortState + "\n", std::nullopt},
+        {"state\n# " + shortState + " and more\n", std::nullopt},
+        {"state\n# " + longState.substr(0, longState.size() - 1) + "\n", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        std::istringstream in(c.script + "\ntick paddle\n");
+        ScriptReader reader(in);
+        ASSERT_TRUE(reader.next());
+        const std::optional<ScriptLine> line = reader.next();
+        ASSERT_TRUE(line);
+        const auto* recorded = std::get_if<script::RecordedState>(&line->command);
+        if (!c.recorded) {
+            EXPECT_EQ(line->command, script::Command(script::Tick{GameClock::Paddle, 1}));
+            continue;
+        }
+        ASSERT_NE(recorded, nullptr) << c.script.substr(0, 40);
+        EXPECT_EQ(line->number, 2);
+        EXPECT_EQ(recorded->digest, StateDigest::of(*c.recorded));
+    }
+}
+
+// A replay refuses what a piece cannot start, and pieces past the longest text,
+// at the line that breaks the rule.
+TEST(ReplayScript, RefusesPiecesAndAnswerAfterOutOfPlace) {
+    // Sixteen pieces of 65000 bytes leave 8576 bytes for the line they start.
+    const std::string piece = "piece " + std::string(65000, 'a') + "\n";
+    std::string sixteen = "load\n";
+    for (int i = 0; i < 16; ++i) sixteen += piece;
+    const std::pair<std::string, std::string> refused[] = {
+        {"load\npiece abc\nkey down 13\n",
+         "line 3: 'piece' must come before a store, refuse-save, foreign-save or answer"},
+        {sixteen + piece, "line 18: a text longer than 1048576 bytes"},
+        {sixteen + "answer " + std::string(8577, 'b') + "\n",
+         "line 18: a text longer than 1048576 bytes"},
+        {"load\nanswer-after\ntick ball 2\n",
+         "line 3: 'answer-after' must come just before a key, a menu or one tick"},
+        {"load\nanswer-after\nrand 0.5\n",
+         "line 3: 'answer-after' must come just before a key, a menu or one tick"},
+    };
+    for (const auto& [script, message] : refused) {
+        EXPECT_EQ(errorOf(readForReplay, script), message) << script.substr(0, 30);
+    }
+    EXPECT_EQ(errorOf(readForReplay, sixteen + "store k " + std::string(8576, 'b') + "\n"),
+              "no error");
+    EXPECT_EQ(errorOf(readForReplay, "load\nanswer-after\ntick ball\nanswer Ana\n"), "no error");
 }
 
 }  // namespace

@@ -233,7 +233,7 @@ class ReplayedSession : public ::testing::Test {
         mode.script = textScript(script);
         mode.answers = &answers_;
         GameSession session(window_.stage(), window_.player(), std::move(mode));
-        session.onReplayEnded([this] { ++endsTold_; });
+        session.onReplayEnded([this](bool) { ++endsTold_; });
         session.load(solidPictures());
         std::mt19937 dice(seed);
         const auto deadline = std::chrono::steady_clock::now() + kReplayPatience;
@@ -314,7 +314,7 @@ TEST_F(ReplayedSession, ABadLineLaterOnEndsTheReplayThere) {
     mode.answers = &answers_;
     mode.errors = &errors;
     GameSession session(window_.stage(), window_.player(), std::move(mode));
-    session.onReplayEnded([this] { ++endsTold_; });
+    session.onReplayEnded([this](bool) { ++endsTold_; });
     session.load(solidPictures());
     tickUntilEnded(session);
     EXPECT_TRUE(replayEnded(session));

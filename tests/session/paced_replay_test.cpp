@@ -8,7 +8,7 @@
 
 #include "script/state_json.h"
 #include "session/game_session.h"
-#include "solid_pictures.h"
+#include "session/solid_pictures.h"
 #include "support/fake_window.h"
 #include "support/pace_keys.h"
 #include "support/replay_ended.h"

@@ -5,7 +5,7 @@
 
 #include "session/game_events.h"
 #include "session/game_session.h"
-#include "solid_pictures.h"
+#include "session/solid_pictures.h"
 #include "support/fake_window.h"
 #include "support/lines_kept.h"
 #include "support/save_setting.h"

@@ -8,7 +8,7 @@
 
 #include "session/game_events.h"
 #include "session/game_session.h"
-#include "solid_pictures.h"
+#include "session/solid_pictures.h"
 #include "support/fake_window.h"
 #include "support/replay_ended.h"
 #include "support/text_script.h"
@@ -28,7 +28,7 @@ class ReplayFromAWriter : public ::testing::Test {
         mode.answers = &answers_;
         mode.errors = &errors_;
         session_.emplace(window_.stage(), window_.player(), std::move(mode));
-        session_->onReplayEnded([this] { ++endsTold_; });
+        session_->onReplayEnded([this](bool) { ++endsTold_; });
         session_->load(solidPictures());
     }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/game.h"
-#include "solid_pictures.h"
+#include "session/solid_pictures.h"
 #include "support/counting_random.h"
 #include "support/counting_view.h"
 #include "support/recording_cues.h"

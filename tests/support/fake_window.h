@@ -1,6 +1,6 @@
 #pragma once
 
-#include "manual_clock.h"
+#include "session/manual_clock.h"
 #include "session/game_session.h"
 #include "session/queued_random.h"
 #include "support/counting_view.h"

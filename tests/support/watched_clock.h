@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "manual_clock.h"
+#include "session/manual_clock.h"
 
 namespace zidolom {
 

@@ -13,7 +13,6 @@
 #include <sstream>
 
 #include "recording_fixture.h"
-#include "script/replay_script.h"
 #include "script/script_reader.h"
 #include "unix_socket.h"
 
@@ -64,7 +63,8 @@ TEST_F(RecordingFileTest, AWriteThatStopsPartWayIsCutBackToTheLastWholeLine) {
                 "plays on unrecorded\n$");
     EXPECT_EQ(contents(path), "load\ntick paddle 39\nkey down 39\n");
     std::istringstream replayed(contents(path));
-    EXPECT_NO_THROW(checkReplay(replayed));
+    ScriptReader reader(replayed);
+    EXPECT_NO_THROW(while (reader.next()) {});
 }
 
 // Opening either for writing would wait or fail with no clear word.

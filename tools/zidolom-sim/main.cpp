@@ -1,6 +1,7 @@
 // zidolom-sim: plays the game headless from a script on standard input and
 // answers on standard output. A bad line, or standard input that cannot be
-// read (a folder, a failing disk), stops it with status 2.
+// read (a folder, a failing disk), stops it with status 2; a recording whose
+// game no longer reaches the state it wrote stops it with status 3.
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -14,11 +15,12 @@
 namespace {
 
 constexpr int kMistake = 2;
+constexpr int kStateDiffers = 3;
 
-int mistake(const std::string& what) {
+int mistake(const std::string& what, int status = kMistake) {
     std::cout << std::flush;
     std::cerr << "zidolom-sim: " << what << '\n';
-    return kMistake;
+    return status;
 }
 
 }  // namespace
@@ -32,6 +34,8 @@ int main() {
             std::string out;
             try {
                 simulator.run(line->command, out);
+            } catch (const zidolom::StateDiffers& differs) {
+                return mistake(zidolom::atLine(line->number, differs.what()), kStateDiffers);
             } catch (const zidolom::ScriptError& error) {
                 return mistake(zidolom::atLine(line->number, error.what()));
             }

@@ -6,7 +6,7 @@
 #include "engine/playfield.h"
 #include "script/state_fields.h"
 #include "script/state_json.h"
-#include "solid_pictures.h"
+#include "session/solid_pictures.h"
 
 namespace zidolom {
 

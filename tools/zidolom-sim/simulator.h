@@ -3,7 +3,7 @@
 #include <sstream>
 #include <string>
 
-#include "manual_clock.h"
+#include "session/manual_clock.h"
 #include "script/script_command.h"
 #include "script/script_error.h"
 #include "session/headless_outputs.h"

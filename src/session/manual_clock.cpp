@@ -1,4 +1,4 @@
-#include "manual_clock.h"
+#include "session/manual_clock.h"
 
 namespace zidolom {
 

@@ -1,4 +1,4 @@
-#include "solid_pictures.h"
+#include "session/solid_pictures.h"
 
 namespace zidolom {
 

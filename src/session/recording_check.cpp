@@ -1,0 +1,58 @@
+#include "session/recording_check.h"
+
+#include "script/script_error.h"
+#include "script/script_reader.h"
+#include "session/headless_outputs.h"
+#include "session/manual_clock.h"
+#include "session/script_runner.h"
+#include "session/solid_pictures.h"
+
+namespace zidolom {
+
+namespace {
+
+struct HeadlessStage {
+    ManualClock ballClock;
+    ManualClock paddleClock;
+    HeadlessOutputs outputs;
+
+    Stage stage() {
+        return {ballClock, paddleClock, outputs, outputs, [this](GameClock clock) {
+                    return (clock == GameClock::Ball ? ballClock : paddleClock).reading();
+                }};
+    }
+};
+
+}  // namespace
+
+RecordingCheck checkRecording(std::istream& script) {
+    HeadlessStage headless;
+    ScriptRunner runner(headless.stage(), std::nullopt,
+                        [](const script::Load& load) { return solidPictures(load); },
+                        {.answers = nullptr, .keepLog = true, .replay = true});
+    ScriptReader reader(script);
+    RecordingCheck check;
+    try {
+        while (const std::optional<ScriptLine> line = reader.next()) {
+            check.anyCommand = true;
+            check.loaded = check.loaded || std::holds_alternative<script::Load>(line->command);
+            try {
+                runner.run(line->command);
+            } catch (const StateDiffers& differs) {
+                check.difference = atLine(line->number, differs.what());
+                return check;
+            } catch (const ScriptError& error) {
+                check.fault = atLine(line->number, error.what());
+                check.faultLine = line->number;
+                return check;
+            }
+        }
+        runner.scriptEnded();
+    } catch (const ScriptError& error) {
+        check.fault = error.what();
+        check.faultLine = reader.lineNumber();
+    }
+    return check;
+}
+
+}  // namespace zidolom

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <istream>
+#include <string>
+
+namespace zidolom {
+
+// What a recording meets when it is played through without a window, as
+// fast as it reads, on the same runner and rules as every replay.
+struct RecordingCheck {
+    // What ends a replay of it early, as "line N: ...", or nothing, and that line's number.
+    std::string fault;
+    int faultLine = 0;
+    // The first state it wrote that the game no longer reaches, as "line N:
+    // ...", or nothing. The replay stops there.
+    std::string difference;
+    // Whether any line was a command, and whether one loaded a game.
+    bool anyCommand = false;
+    bool loaded = false;
+};
+
+// Plays the script as the game window would replay it, headless, keeping
+// nothing of it but the game. A read error of the stream ends it quietly:
+// the stream's bad() tells.
+RecordingCheck checkRecording(std::istream& script);
+
+}  // namespace zidolom
