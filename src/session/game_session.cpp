@@ -98,7 +98,18 @@ template <typename Handle>
 void GameSession::record(const script::Command& event, Handle handle) {
     ++openEvents_;
     recording_->recorder.record(event, handle);
-    if (--openEvents_ == 0) tellRecordsSet();
+    if (--openEvents_ > 0) return;
+    tellRecordsSet();
+    writeStateWhenLong();
+}
+
+// A state line lists what happened since the one before: in a long game one
+// is written whenever much has happened, so no comment of the recording, nor
+// what the game keeps for the next, grows with the length of the game.
+void GameSession::writeStateWhenLong() {
+    if (runner_.happeningsKept() >= kHappeningsAStateHolds) {
+        recording_->recorder.writeState(runner_.state());
+    }
 }
 
 void GameSession::load(Pictures pictures) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -53,6 +54,10 @@ class GameSession {
 
     const Game& game() const { return runner_.game(); }
 
+    // The cues, prompts and messages a recording's state line lists at most,
+    // but for those of one event.
+    static constexpr std::size_t kHappeningsAStateHolds = 512;
+
   private:
     // What only a recorded game has: the recorder, and the player's ports
     // writing what they give into it.
@@ -70,6 +75,7 @@ class GameSession {
     void record(const script::Command& event, Handle handle);
     void tellRecordsSet();
     void tellRecordSet(int level);
+    void writeStateWhenLong();
     void replayMenu(const script::Menu& menu);
     void replayTick(GameClock clock);
     void tellIfReplayEnded();

@@ -149,10 +149,14 @@ void Recorder::endAsking(OpenEvent& event) {
     event.asking = false;
 }
 
-void Recorder::finish(const std::string& stateJson) {
-    while (!open_.empty()) close();
+void Recorder::writeState(const std::string& stateJson) {
     put(script::State{});
     write("# " + stateJson);
+}
+
+void Recorder::finish(const std::string& stateJson) {
+    while (!open_.empty()) close();
+    writeState(stateJson);
     finished_ = true;
 }
 

@@ -61,8 +61,10 @@ class Recorder {
     // and what happens while the box is open is written as it happens.
     void boxOpens();
 
-    // Ends the recording with a state line and, as a comment, the state the
-    // game has now, as zidolom-sim's state line prints it.
+    // Between events: a state line and, as a comment, the state the game has
+    // now, as zidolom-sim's state line prints it. A replay is held against it.
+    void writeState(const std::string& stateJson);
+    // Ends the recording with a state line and its comment.
     void finish(const std::string& stateJson);
 
   private:

@@ -192,6 +192,11 @@ std::string ScriptRunner::stateSoFar() const {
                      log_.kept());
 }
 
+std::size_t ScriptRunner::happeningsKept() const {
+    const Happenings& kept = log_.kept();
+    return kept.cues.size() + static_cast<std::size_t>(kept.prompts) + kept.messages.size();
+}
+
 void ScriptRunner::loadAhead() {
     if (!game_) load(script::Load{});
 }

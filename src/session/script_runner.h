@@ -90,6 +90,8 @@ class ScriptRunner {
     std::string state();
     // The same line, leaving what happened in place for the next state line.
     std::string stateSoFar() const;
+    // How many cues, prompts and messages the next state line lists.
+    std::size_t happeningsKept() const;
 
     // The record table the script's store lines fill. Throws ScriptError
     // on a player's game, which has none.

@@ -136,12 +136,36 @@ class CommandLineTest(unittest.TestCase):
             ("load\nstamp 1 1\n", "line 2: 'stamp' cannot come from a game"),
             ("tick ball 3\n", "line 1: 'load' must come first"),
             ("load block=20x10\n", "line 1: the game replays only with its own pictures"),
+            # What the replay would meet only as it played is met before the window too.
+            ("load\npiece abc\nkey down 13\n", "line 3: 'piece' must come before a store"),
+            ("load\n" + ("piece " + "a" * 65000 + "\n") * 17,
+             "line 18: a text longer than 1048576 bytes"),
+            ("load\n" + "rand 0.5\n" * 1025, "line 1026: more than 1024 draws waiting"),
         ]
         for text, message in cases:
             with self.subTest(text=text):
                 path = self.script("bad.sim", text)
                 self.assertMistake(self.run_game("--replay", path),
                                    f"zidolom: {path}: {message}")
+
+    def test_a_file_that_holds_no_game_is_told_so(self):
+        cases = [
+            (b"vm-host\n", "not a Zidolom recording (line 1 is no line of a game)"),
+            (b"\x7fELF\x02\x01\x01\x00" + bytes(range(256)) * 4,
+             "not a Zidolom recording (line 1 is no line of a game)"),
+            (b"# heading\n\nrandom words\n", "not a Zidolom recording (line 3 is no line"),
+            (b"", "holds no game"),
+            (b"# Zidolom 1.1 game\n# nothing more\n", "holds no game"),
+            (b"store 0 12\nsettings\n", "holds no game"),
+        ]
+        for data, message in cases:
+            with self.subTest(data=data[:20]):
+                path = os.path.join(self.folder, "no-game.sim")
+                with open(path, "wb") as script:
+                    script.write(data)
+                done = self.run_game("--replay", path)
+                self.assertMistake(done, f"zidolom: {path}: {message}")
+                self.assertEqual(done.stderr.decode().count("\n"), 1, done.stderr)
 
     def test_a_recording_never_writes_over_a_file_unless_told(self):
         older = self.script("older.sim", "an older game\n")

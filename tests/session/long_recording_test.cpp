@@ -5,11 +5,14 @@
 #include <sstream>
 #include <vector>
 
+#include "records/high_scores.h"
 #include "session/game_session.h"
 #include "session/recording_check.h"
+#include "session/solid_pictures.h"
 #include "support/fake_window.h"
 #include "support/lines_kept.h"
 #include "support/replay_ended.h"
+#include "support/save_setting.h"
 #include "support/simulated.h"
 #include "support/steady_player.h"
 #include "support/text_script.h"
@@ -35,21 +38,51 @@ std::string lastLine(const std::string& script) {
     return script.substr(start, script.size() - start - 1);
 }
 
-// Past an hour of play the closing state's cues make a line longer than any
-// command may be: it is a comment, read past without holding it, and the
-// replay still holds its game against it.
-TEST(LongRecording, AnHourAndMoreOfPlayReplaysToItsClosingState) {
+// An hour and more of play: the recording holds a state line whenever much
+// has happened, so none of its lines grows with the game, and it replays to
+// its end, where zidolom-sim answers exactly the closing comment.
+TEST(LongRecording, AnHourAndMoreOfPlayReplaysToItsEnd) {
     const std::string script = steadyGame(75);
-    const std::string comment = lastLine(script);
-    ASSERT_EQ(comment.rfind("# {", 0), 0u);
-    ASSERT_GT(comment.size(), ScriptReader::kLongestLine);
+    std::istringstream lines(script);
+    int states = 0;
+    for (std::string line; std::getline(lines, line);) {
+        EXPECT_LE(line.size(), ScriptReader::kLongestLine / 4);
+        states += line == "state";
+    }
+    EXPECT_GT(states, 10);
 
     const RecordingCheck checked = check(script);
     EXPECT_EQ(checked.fault, "");
     EXPECT_EQ(checked.difference, "");
     EXPECT_TRUE(checked.loaded);
-    const std::string answers = simulated(script);
-    EXPECT_EQ(lastLine("\n" + answers), comment.substr(2));
+    EXPECT_EQ(lastLine("\n" + simulated(script)), lastLine(script).substr(2));
+}
+
+// A closing state longer than any command may be, as a long name in the
+// "Rekord" box makes it (and as a long game made it before state lines were
+// written on the way): a comment, read past without holding it, and the
+// replay is still held against it.
+TEST(LongRecording, AClosingStateOfAnyLengthIsReadPast) {
+    FakeWindow window;
+    saveSetting(window.store, HighScores::kApplication, HighScores::kSection,
+                HighScores::scoreKey(1), "900");
+    saveSetting(window.store, HighScores::kApplication, HighScores::kSection,
+                HighScores::nameKey(1), std::string(3 * ScriptReader::kLongestLine, 'A'));
+    LinesKept lines;
+    RecordedPlay mode;
+    mode.recording = std::make_unique<PassedOnLines>(lines);
+    GameSession session(window.stage(), window.player(), std::move(mode));
+    session.load(solidPictures());
+    session.menu({script::Menu::HighScore});
+    session.closing();
+    const std::string script = lines.text();
+    ASSERT_EQ(lastLine(script).rfind("# {", 0), 0u);
+    ASSERT_GT(lastLine(script).size(), 3 * ScriptReader::kLongestLine);
+
+    const RecordingCheck checked = check(script);
+    EXPECT_EQ(checked.fault, "");
+    EXPECT_EQ(checked.difference, "");
+    EXPECT_EQ(lastLine("\n" + simulated(script)), lastLine(script).substr(2));
 }
 
 // Draws changed by hand make another game: the replay says where the state

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "session/manual_clock.h"
 #include "session/game_session.h"
+#include "session/manual_clock.h"
 #include "session/queued_random.h"
 #include "support/counting_view.h"
 #include "support/recorded_messages.h"

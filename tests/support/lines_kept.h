@@ -23,4 +23,15 @@ class LinesKept : public LineSink {
     std::vector<std::string> stops;
 };
 
+// Passes every line on to a sink the caller keeps, for a session that owns its sink.
+class PassedOnLines : public LineSink {
+  public:
+    explicit PassedOnLines(LineSink& to) : to_(to) {}
+    void writeLine(const std::string& line) override { to_.writeLine(line); }
+    void stop(const std::string& reason) override { to_.stop(reason); }
+
+  private:
+    LineSink& to_;
+};
+
 }  // namespace zidolom

@@ -4,21 +4,11 @@
 #include "session/game_events.h"
 #include "session/game_session.h"
 #include "support/fake_window.h"
+#include "support/lines_kept.h"
 
 namespace zidolom {
 
 namespace {
-
-// The sink stays the caller's: the session is handed one that passes lines on.
-class PassedOn : public LineSink {
-  public:
-    explicit PassedOn(LineSink& to) : to_(to) {}
-    void writeLine(const std::string& line) override { to_.writeLine(line); }
-    void stop(const std::string& reason) override { to_.stop(reason); }
-
-  private:
-    LineSink& to_;
-};
 
 // The arrow that brings the paddle's middle under the ball, or none.
 int16_t steeringKey(const GameState& state) {
@@ -34,7 +24,7 @@ int16_t steeringKey(const GameState& state) {
 void recordSteadyPlay(int minutes, LineSink& recording) {
     FakeWindow window;
     RecordedPlay mode;
-    mode.recording = std::make_unique<PassedOn>(recording);
+    mode.recording = std::make_unique<PassedOnLines>(recording);
     mode.heading = "a steady player's game";
     GameSession session(window.stage(), window.player(), std::move(mode));
     session.load(solidPictures());

@@ -1,0 +1,65 @@
+// How fast a kept game is played through before its replay window opens, read
+// from a file as --replay reads it: bytes a second, and the peak memory so far.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "session/recording_check.h"
+#include "support/steady_player.h"
+#include "system/script_stream.h"
+
+namespace zidolom {
+namespace {
+
+// Writes each line of the recording to a file as it comes, as the game does.
+class FileLines : public LineSink {
+  public:
+    explicit FileLines(const std::filesystem::path& path) : out_(path, std::ios::binary) {}
+    void writeLine(const std::string& line) override { out_ << line << '\n'; }
+    void stop(const std::string& reason) override { std::cerr << reason << '\n'; }
+
+  private:
+    std::ofstream out_;
+};
+
+std::filesystem::path steadyRecording(int minutes) {
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("zidolom-check-bench-" + std::to_string(minutes) + ".sim");
+    if (!std::filesystem::exists(path)) {
+        FileLines lines(path);
+        recordSteadyPlay(minutes, lines);
+    }
+    return path;
+}
+
+double peakMiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+void BM_CheckRecording(benchmark::State& state) {
+    const auto path = steadyRecording(static_cast<int>(state.range(0)));
+    const auto bytes = static_cast<int64_t>(std::filesystem::file_size(path));
+    for (auto _ : state) {
+        auto opened = openScript(path.string(), std::cerr);
+        auto& script = *std::get<std::unique_ptr<ScriptStream>>(opened);
+        const RecordingCheck check = checkRecording(script);
+        if (!check.fault.empty() || !check.difference.empty()) {
+            state.SkipWithError((check.fault + check.difference).c_str());
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * bytes);
+    state.counters["file_MB"] = static_cast<double>(bytes) / 1e6;
+    state.counters["peak_MiB"] = peakMiB();
+}
+// Minutes of play: ten minutes, an hour, ten hours.
+BENCHMARK(BM_CheckRecording)->Arg(10)->Arg(60)->Arg(600)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace zidolom
