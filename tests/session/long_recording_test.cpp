@@ -5,14 +5,12 @@
 #include <sstream>
 #include <vector>
 
-#include "records/high_scores.h"
+#include "session/game_events.h"
 #include "session/game_session.h"
 #include "session/recording_check.h"
 #include "session/solid_pictures.h"
 #include "support/fake_window.h"
 #include "support/lines_kept.h"
-#include "support/replay_ended.h"
-#include "support/save_setting.h"
 #include "support/simulated.h"
 #include "support/steady_player.h"
 #include "support/text_script.h"
@@ -58,50 +56,68 @@ TEST(LongRecording, AnHourAndMoreOfPlayReplaysToItsEnd) {
     EXPECT_EQ(lastLine("\n" + simulated(script)), lastLine(script).substr(2));
 }
 
-// A closing state longer than any command may be, as a long name in the
-// "Rekord" box makes it (and as a long game made it before state lines were
-// written on the way): a comment, read past without holding it, and the
-// replay is still held against it.
-TEST(LongRecording, AClosingStateOfAnyLengthIsReadPast) {
-    FakeWindow window;
-    saveSetting(window.store, HighScores::kApplication, HighScores::kSection,
-                HighScores::scoreKey(1), "900");
-    saveSetting(window.store, HighScores::kApplication, HighScores::kSection,
-                HighScores::nameKey(1), std::string(3 * ScriptReader::kLongestLine, 'A'));
-    LinesKept lines;
-    RecordedPlay mode;
-    mode.recording = std::make_unique<PassedOnLines>(lines);
-    GameSession session(window.stage(), window.player(), std::move(mode));
-    session.load(solidPictures());
-    session.menu({script::Menu::HighScore});
-    session.closing();
-    const std::string script = lines.text();
-    ASSERT_EQ(lastLine(script).rfind("# {", 0), 0u);
-    ASSERT_GT(lastLine(script).size(), 3 * ScriptReader::kLongestLine);
-
-    const RecordingCheck checked = check(script);
-    EXPECT_EQ(checked.fault, "");
-    EXPECT_EQ(checked.difference, "");
-    EXPECT_EQ(lastLine("\n" + simulated(script)), lastLine(script).substr(2));
+// The recording without its state lines and their comments.
+std::string withoutStates(const std::string& script) {
+    std::istringstream lines(script);
+    std::string kept;
+    bool afterState = false;
+    for (std::string line; std::getline(lines, line);) {
+        const bool stateComment = afterState && line.rfind("# {", 0) == 0;
+        afterState = line == "state";
+        if (!afterState && !stateComment) kept += line + "\n";
+    }
+    return kept;
 }
 
-// Draws changed by hand make another game: the replay says where the state
-// the recording wrote is no longer reached, naming the first field that differs.
-TEST(LongRecording, ChangedDrawsAreToldAtTheClosingState) {
-    const std::string script = steadyGame(5);
-    ASSERT_EQ(check(script).difference, "");
-    const std::string changed =
-        std::regex_replace(script, std::regex("\nrand [^\n]*"), "\nrand 0.999 0.999");
-    ASSERT_NE(changed, script);
-    const int closing = static_cast<int>(std::count(script.begin(), script.end(), '\n'));
+// A run kept by the version before, which wrote no state line on the way: its
+// closing comment lists every cue of an hour's play, longer than any command
+// may be. That version closed a run with what zidolom-sim answers for it, so
+// it is made here from a long game's recording the same way. The comment is
+// read past without holding it, and the replay is still held against it.
+TEST(LongRecording, ARunWhoseClosingStateIsLongerThanALineReplays) {
+    std::string run = withoutStates(steadyGame(75)) + "state\n";
+    const std::string closing = lastLine("\n" + simulated(run));
+    ASSERT_GT(closing.size(), ScriptReader::kLongestLine);
+    run += "# " + closing + "\n";
 
-    const RecordingCheck checked = check(changed);
+    const RecordingCheck checked = check(run);
     EXPECT_EQ(checked.fault, "");
-    EXPECT_TRUE(std::regex_match(checked.difference,
-                                 std::regex("line " + std::to_string(closing) +
-                                            ": the game no longer plays as recorded: "
-                                            "'[A-Za-z.]+' differs from the state written here")))
-        << checked.difference;
+    EXPECT_EQ(checked.difference, "");
+    EXPECT_EQ(lastLine("\n" + simulated(run)), closing);
+}
+
+// The text of the script's line with that number, counting from 1.
+std::string lineNumbered(const std::string& script, int number) {
+    std::istringstream lines(script);
+    std::string line;
+    for (int i = 0; i < number; ++i) std::getline(lines, line);
+    return line;
+}
+
+// Draws changed by hand make another game: the replay says at the first state
+// the recording wrote that is no longer reached, naming the first field that
+// differs; a short game has only its closing one.
+TEST(LongRecording, ChangedDrawsAreToldAtTheFirstStateNoLongerReached) {
+    for (const int minutes : {1, 5}) {
+        const std::string script = steadyGame(minutes);
+        ASSERT_EQ(check(script).difference, "");
+        const std::string changed =
+            std::regex_replace(script, std::regex("\nrand [^\n]*"), "\nrand 0.999 0.999");
+        ASSERT_NE(changed, script);
+
+        const RecordingCheck checked = check(changed);
+        EXPECT_EQ(checked.fault, "");
+        std::smatch told;
+        ASSERT_TRUE(std::regex_match(checked.difference, told,
+                                     std::regex("line ([0-9]+): the game no longer plays as "
+                                                "recorded: '[A-Za-z]+' differs from the state "
+                                                "written here")))
+            << checked.difference;
+        EXPECT_EQ(lineNumbered(changed, std::stoi(told[1]) - 1), "state");
+        const bool closing =
+            told[1] == std::to_string(std::count(changed.begin(), changed.end(), '\n'));
+        EXPECT_EQ(closing, minutes == 1) << minutes;
+    }
 }
 
 // The game window's replay of the same changed recording says so once, when
@@ -121,7 +137,11 @@ TEST(LongRecording, TheWindowsReplayOfChangedDrawsSaysItOnce) {
     std::vector<bool> told;
     session.onReplayEnded([&told](bool differed) { told.push_back(differed); });
     session.load(solidPictures());
-    tickUntilEnded(session);
+    // Both clocks tick, as the window's do, until the replay ends and a while after.
+    for (int tick = 0; tick < 4 * kTicksAMinute && told.empty(); ++tick) {
+        if (clockRuns(session.game(), GameClock::Ball)) session.tick(GameClock::Ball);
+        session.tick(GameClock::Paddle);
+    }
     for (int i = 0; i < 100; ++i) session.tick(GameClock::Paddle);
 
     EXPECT_EQ(told, std::vector<bool>{true});

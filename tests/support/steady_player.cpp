@@ -3,6 +3,7 @@
 #include "engine/key_codes.h"
 #include "session/game_events.h"
 #include "session/game_session.h"
+#include "session/solid_pictures.h"
 #include "support/fake_window.h"
 #include "support/lines_kept.h"
 
