@@ -8,6 +8,8 @@ packages=(
     # The players' own locale (hr_HR.UTF-8) is built from these for the tests.
     locales
     qt6-base-dev libgl-dev libopenal-dev libsndfile1-dev libasound2-dev libxcb1-dev
+    # Qt's own texts in Croatian: the name prompt's buttons, a text field's menu.
+    qt6-translations-l10n
     libgtest-dev libgmock-dev libbenchmark-dev clang-format nlohmann-json3-dev
     # The script fuzzer: clang with its libFuzzer and sanitizer runtimes.
     clang libclang-rt-14-dev

@@ -72,8 +72,10 @@ std::optional<std::string> unplayable(const std::string& path) {
 }
 
 // A file is checked whole before the window opens and then read again as it
-// plays; a script that comes through a pipe is checked as it plays.
-std::variant<PlayMode, int> replayMode(const std::string& path) {
+// plays; a script that comes through a pipe is checked as it plays. A player's
+// replay prints nothing: zidolom-sim answers a script's state lines, and only
+// a test asks the window to answer them too.
+std::variant<PlayMode, int> replayMode(const std::string& path, bool answering) {
     std::error_code error;
     if (std::filesystem::is_regular_file(path, error)) {
         if (const auto refusal = unplayable(path)) return mistake(*refusal);
@@ -83,7 +85,7 @@ std::variant<PlayMode, int> replayMode(const std::string& path) {
     ReplayedPlay mode;
     mode.script = std::move(std::get<std::unique_ptr<ScriptStream>>(opened));
     mode.name = path;
-    mode.answers = &std::cout;
+    mode.answers = answering ? &std::cout : nullptr;
     mode.errors = &std::cerr;
     return mode;
 }
@@ -188,7 +190,14 @@ std::variant<PlayMode, int> readCommandLine(int argc, char* argv[]) {
                                    QStringLiteral("Lists the games kept and the record games."));
     const QCommandLineOption noKeep(QStringLiteral("no-keep"),
                                     QStringLiteral("Plays without keeping the game."));
-    parser.addOptions({record, overwrite, replay, games, noKeep});
+    // For tests that hold the window's replay to zidolom-sim's answers; a
+    // player asks zidolom-sim, so --help does not offer it.
+    QCommandLineOption answers(
+        QStringLiteral("answers"),
+        QStringLiteral(
+            "Answers the replayed script's state and settings lines on standard output."));
+    answers.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOptions({record, overwrite, replay, games, noKeep, answers});
 
     if (!parser.parse(arguments)) return optionMistake(localPath(parser.errorText()));
     if (parser.isSet(help)) {
@@ -203,14 +212,18 @@ std::variant<PlayMode, int> readCommandLine(int argc, char* argv[]) {
         return optionMistake("unexpected argument " +
                              zidolom::quoted(localPath(parser.positionalArguments().first())));
     }
+    if (parser.isSet(games) &&
+        parser.optionNames().count(games.names().first()) != parser.optionNames().size()) {
+        return optionMistake("--games lists the games and plays none: it goes alone");
+    }
     if (parser.isSet(record) && parser.isSet(replay)) {
         return optionMistake("--record and --replay cannot be used together");
     }
     if (parser.isSet(overwrite) && !parser.isSet(record)) {
         return optionMistake("--overwrite goes with --record");
     }
-    if (parser.isSet(games) && (parser.isSet(record) || parser.isSet(replay))) {
-        return optionMistake("--games lists the games and plays none: it goes alone");
+    if (parser.isSet(answers) && !parser.isSet(replay)) {
+        return optionMistake("--answers goes with --replay");
     }
     if (parser.isSet(noKeep) && (parser.isSet(record) || parser.isSet(replay))) {
         return optionMistake("--no-keep goes without --record and --replay, which keep nothing");
@@ -224,7 +237,7 @@ std::variant<PlayMode, int> readCommandLine(int argc, char* argv[]) {
     if (parser.isSet(replay)) {
         const auto file = replayedFile(localPath(parser.value(replay)), kept);
         if (const int* status = std::get_if<int>(&file)) return *status;
-        return replayMode(std::get<std::string>(file));
+        return replayMode(std::get<std::string>(file), parser.isSet(answers));
     }
     if (parser.isSet(record)) {
         return recordMode(localPath(parser.value(record)), parser.isSet(overwrite));

@@ -8,7 +8,9 @@ namespace zidolom {
 
 // Reads the command line before any window exists: --record FILE (with
 // --overwrite to write over a file that holds something), --replay FILE
-// (or last, or record:LEVEL), --games, --no-keep, --help and --version.
+// (or last, or record:LEVEL; with --answers, a test's, its script's state
+// lines are answered on standard output), --games, --no-keep, --help and
+// --version.
 // Without --record, --replay or --no-keep the game is kept in the games
 // folder. Gives the play mode, or the exit status when the program ends
 // here: 0 after help, version or the games listing, 2 after a mistake, which

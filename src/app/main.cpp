@@ -7,6 +7,7 @@
 #include "platform/display_setup.h"
 #include "platform/quiet_sound_libraries.h"
 #include "ui/main_window.h"
+#include "ui/qt_texts_croatian.h"
 #include "window_game.h"
 
 int main(int argc, char* argv[]) {
@@ -23,6 +24,7 @@ int main(int argc, char* argv[]) {
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
     QApplication app(qtArgc, qtArgv);
+    zidolom::speakCroatianInQtTexts(app);
     zidolom::DesktopPorts ports(QCoreApplication::applicationDirPath());
     zidolom::MainWindow window;
     zidolom::playOnDesktop(window, ports, std::move(std::get<zidolom::PlayMode>(mode)));

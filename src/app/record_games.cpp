@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <QString>
 #include <nlohmann/json.hpp>
 
 #include "engine/difficulty.h"
@@ -35,8 +36,14 @@ std::string factsLine(const RecordSet& set, const QDateTime& started) {
 }  // namespace
 
 std::optional<int> levelOfWord(const std::string& word) {
+    // Typed on any keyboard: "TESKO" and "tesko" name Teško as well.
+    const auto plain = [](const std::string& text) {
+        QString letters = QString::fromUtf8(text).normalized(QString::NormalizationForm_D);
+        letters.removeIf([](QChar letter) { return letter.isMark(); });
+        return letters.toCaseFolded();
+    };
     for (int level = 0; level < HighScores::kLevelCount; ++level) {
-        if (word == kLevelNames[level] || word == std::to_string(level)) return level;
+        if (plain(word) == plain(kLevelNames[level]) || word == std::to_string(level)) return level;
     }
     return std::nullopt;
 }

@@ -24,7 +24,8 @@ struct RecordGameFacts {
 };
 
 // The level for a word of --replay record:WORD: a level's name (Lako,
-// Normalno, Teško) or its number (0, 1, 2).
+// Normalno, Teško) in any case, with or without its diacritics, or its
+// number (0, 1, 2).
 std::optional<int> levelOfWord(const std::string& word);
 // The level's name, as the game's level menu names it.
 std::string levelName(int level);

@@ -1,6 +1,10 @@
 #include "session/memory_store.h"
 
+#include <set>
+#include <string_view>
 #include <utility>
+
+#include "script/script_error.h"
 
 namespace zidolom {
 
@@ -35,11 +39,20 @@ std::string MemoryStore::Location(const std::string& application) {
 }
 
 void MemoryStore::refuseSave(int passing, std::string location, Refusal cause) {
+    if (refusals_.size() >= kMostWaiting) {
+        throw ScriptError("more than " + std::to_string(kMostWaiting) +
+                          " refused saves waiting: the game saves only after a record");
+    }
     refusals_.emplace_back(passing, cause);
     location_ = std::move(location);
 }
 
 void MemoryStore::foreignSave(int passing, std::string key, std::optional<std::string> value) {
+    if (foreign_.size() >= kMostWaiting) {
+        throw ScriptError("more than " + std::to_string(kMostWaiting) +
+                          " other games' saves waiting: the game saves only after a record");
+    }
+    makeRoomFor(key);
     foreign_.push_back({passing, std::move(key), std::move(value)});
 }
 
@@ -58,7 +71,20 @@ void MemoryStore::landForeignSaves(const std::string& application, const std::st
 
 void MemoryStore::preset(const std::string& application, const std::string& section,
                          const std::string& key, const std::string& value) {
+    makeRoomFor(key);
     sections_[{application, section}][key] = value;
+}
+
+void MemoryStore::makeRoomFor(const std::string& key) const {
+    std::set<std::string_view> named;
+    for (const auto& [where, values] : sections_) {
+        for (const auto& [held, value] : values) named.insert(held);
+    }
+    for (const Foreign& save : foreign_) named.insert(save.key);
+    if (named.size() >= kMostKeys && !named.contains(key)) {
+        throw ScriptError("more than " + std::to_string(kMostKeys) +
+                          " keys in the record store: a records file holds six");
+    }
 }
 
 const MemoryStore::Section& MemoryStore::section(const std::string& application,

@@ -18,8 +18,10 @@ from zidolom_testing.polling import poll
 _binary = None
 _sim = None
 MISTAKE = 2
-# A replay that gets past the command line answers its script's state on standard output.
+# A replay that gets past the command line answers its script's state on standard output
+# when asked to, with ANSWERS.
 STATE_SCRIPT = b"load\nstate\n"
+ANSWERS = "--answers"
 HEADING = b"# Zidolom 1.1 game"
 # Runs what follows as the user nobody, to meet a folder or file closed to it; needs root.
 AS_NOBODY = ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"]
@@ -69,6 +71,8 @@ class CommandLineTest(unittest.TestCase):
             for text in ["--record <file>", "--replay <file>", "--overwrite", "--version",
                          "--games", "--no-keep"]:
                 self.assertIn(text, done.stdout.decode())
+            # Only tests ask the window for answers: a player asks zidolom-sim.
+            self.assertNotIn(ANSWERS, done.stdout.decode())
             self.assertEqual(done.stderr, b"")
         for option in ["--version", "-v"]:
             done = self.run_game(option)
@@ -79,6 +83,11 @@ class CommandLineTest(unittest.TestCase):
         cases = [
             (["--bogus"], "Unknown option 'bogus'"),
             (["--games", "--replay", "b.sim"], "--games lists the games and plays none"),
+            (["--games", "--no-keep"], "--games lists the games and plays none"),
+            (["--no-keep", "--games"], "--games lists the games and plays none"),
+            (["--games", "--overwrite"], "--games lists the games and plays none"),
+            ([ANSWERS], "--answers goes with --replay"),
+            (["--record", "a.sim", ANSWERS], "--answers goes with --replay"),
             (["--no-keep", "--record", "a.sim"], "--no-keep goes without --record and --replay"),
             (["--replay", "record:Srednje"],
              "--replay record: takes Lako, Normalno, Teško, 0, 1 or 2, not 'Srednje'"),
@@ -209,6 +218,9 @@ class HeadlessGame:
         return self.wait_for(lambda answers, _: answers.split(b"\n")[0] if b"\n" in answers
                              else None, "the replay's first answer")
 
+    def answer_text(self):
+        return self._read(self.answers)
+
     def error_text(self):
         return self._read(self.errors)
 
@@ -254,16 +266,29 @@ class HostileFilesTest(unittest.TestCase):
         ]
         for name, file_name, data in cases:
             with self.subTest(name):
-                game = HeadlessGame(self, self.folder, ["--replay", self.write(file_name, data)])
+                game = HeadlessGame(self, self.folder,
+                                    ["--replay", self.write(file_name, data), ANSWERS])
                 self.assertTrue(game.first_answer().startswith(b"{"), game.error_text())
                 self.assertEqual(game.error_text(), b"")
+
+    def test_a_players_replay_prints_nothing(self):
+        path = self.write("game.sim", STATE_SCRIPT)
+        quiet = HeadlessGame(self, self.folder, ["--replay", path])
+        told = HeadlessGame(self, self.folder, ["--replay", path, ANSWERS])
+        self.assertTrue(told.first_answer().startswith(b"{"), told.error_text())
+        # Started together on two lines of script: the quiet one has played them too.
+        time.sleep(0.5)
+        self.assertIsNone(quiet.process.poll(), quiet.error_text())
+        quiet.end()
+        self.assertEqual(quiet.answer_text(), b"")
 
     def test_a_replay_from_standard_input_fed_by_a_pipe(self):
         reading, writing = os.pipe()
         os.write(writing, STATE_SCRIPT)
         os.close(writing)
         with os.fdopen(reading, "rb") as stdin:
-            game = HeadlessGame(self, self.folder, ["--replay", "/dev/stdin"], stdin=stdin)
+            game = HeadlessGame(self, self.folder, ["--replay", "/dev/stdin", ANSWERS],
+                                stdin=stdin)
         self.assertTrue(game.first_answer().startswith(b"{"), game.error_text())
 
     def test_a_socket_is_no_replay(self):
@@ -276,7 +301,7 @@ class HostileFilesTest(unittest.TestCase):
     def test_a_replay_pipe_tells_it_waits_for_its_writer(self):
         pipe = self.path("pipe")
         os.mkfifo(pipe)
-        game = HeadlessGame(self, self.folder, ["--replay", pipe])
+        game = HeadlessGame(self, self.folder, ["--replay", pipe, ANSWERS])
         told = b"zidolom: waiting for a game to be written into the pipe " + pipe + b"\n"
         game.wait_for(lambda _, errors: True if errors == told else None, "the wait told")
         # The game waits as the pipe's reader, so this opens at once.
@@ -497,6 +522,22 @@ class KeptGamesTest(unittest.TestCase):
                 self.assertIsNone(game.process.poll(), game.error_text())
                 game.end()
         self.assertFalse(os.path.exists(self.games))
+
+    def test_a_level_is_named_in_any_case_with_or_without_its_diacritics(self):
+        os.makedirs(self.games)
+        cases = [
+            ("lako", "Lako"), ("LAKO", "Lako"), ("normalno", "Normalno"), ("NorMalNo", "Normalno"),
+            ("tesko", "Teško"), ("TESKO", "Teško"), ("teško", "Teško"), ("TEŠKO", "Teško"),
+            ("Tes\u030cko", "Teško"), ("2", "Teško"),
+        ]
+        for word, level in cases:
+            with self.subTest(word):
+                self.assertMistake(self.run_game("--replay", "record:" + word),
+                                   f"zidolom: the {level} record game is missing")
+        for word in ["Srednje", "", "lak", "teskoo", "tesko ", "3", "-1", "02", "Lako1"]:
+            with self.subTest(word):
+                self.assertMistake(self.run_game("--replay", "record:" + word),
+                                   "--replay record: takes Lako, Normalno, Teško, 0, 1 or 2")
 
     def test_a_record_game_that_is_missing_is_told(self):
         cases = [

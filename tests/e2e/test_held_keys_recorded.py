@@ -79,7 +79,7 @@ class HeldKeysTest(unittest.TestCase):
 
     def test_the_replay_ends_there_though_the_viewer_opens_menus_and_switches_the_sound(self):
         with XDisplay(window_manager=True) as display, GameWindow(
-                e2e_case.binary(), display, args=["--replay", self.recording],
+                e2e_case.binary(), display, args=["--replay", self.recording, "--answers"],
                 caption="Snimka") as game:
             def viewer():
                 if game.window_name(game.window_id) == REPLAY_ENDED:

@@ -93,7 +93,7 @@ class KeptGamesTest(unittest.TestCase):
         self.assertRegex(answers[-2], f'"lngScore":{stored["1"]},')
 
     def replay_in_the_window(self, *args):
-        with self.window("--replay", *args, caption=REPLAY_CAPTION) as game:
+        with self.window("--replay", *args, "--answers", caption=REPLAY_CAPTION) as game:
             poll(lambda: True if game.window_name(game.window_id) == REPLAY_ENDED else None,
                  REPLAY_TIMEOUT_S, interval=0.2, what="the replay to end")
             game.press("alt+F4")

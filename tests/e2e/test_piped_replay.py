@@ -40,7 +40,7 @@ class PipedReplayTest(unittest.TestCase):
         self.addCleanup(writing.join)
         with os.fdopen(reading, "rb") as stdin:
             return self.enterContext(GameWindow(e2e_case.binary(), self.display,
-                                                args=["--replay", "/dev/stdin"],
+                                                args=["--replay", "/dev/stdin", "--answers"],
                                                 caption=REPLAY_CAPTION, stdin=stdin))
 
     def close_writer(self):

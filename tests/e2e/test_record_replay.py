@@ -39,7 +39,7 @@ def replay_to_its_end(recording, during_replay=None):
     Returns the replay's answers on standard output and the labels it ends on.
     """
     with XDisplay(window_manager=True) as display, GameWindow(
-            e2e_case.binary(), display, args=["--replay", recording],
+            e2e_case.binary(), display, args=["--replay", recording, "--answers"],
             caption=REPLAY_CAPTION) as game:
         def ended():
             if game.window_name(game.window_id) == REPLAY_ENDED:

@@ -54,7 +54,8 @@ class ReplayPaceTest(unittest.TestCase):
     def replay(self, script):
         display = self.enterContext(XDisplay(window_manager=True))
         return self.enterContext(GameWindow(e2e_case.binary(), display,
-                                            args=["--replay", script], caption=CAPTION))
+                                            args=["--replay", script, "--answers"],
+                                            caption=CAPTION))
 
     def caption(self, game):
         return game.window_name(game.window_id)

@@ -60,6 +60,8 @@ class DebPackageTest(LayoutChecks, unittest.TestCase):
         depends = dependency_names(self.field("Depends"))
         for package in LINKED_PACKAGES:
             self.assertIn(package, depends)
+        # Qt's own Croatian texts are read at start, not linked.
+        self.assertIn("qt6-translations-l10n", depends)
         # The cue files are read by libsndfile: nothing pulls in Qt's multimedia stack.
         self.assertEqual([name for name in depends if "multimedia" in name], [])
 

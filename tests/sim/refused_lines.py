@@ -5,7 +5,7 @@ Each case is a script, the exit status it must end with and a text that
 standard error must hold; a refused line's message quotes at most 80
 characters of it, so every message stays short. A line longer than 65536
 bytes is refused for its length alone, and so is a script that keeps too many
-draws or answers waiting.
+draws, answers or saves waiting, or names more keys than a records file holds.
 """
 import sys
 
@@ -14,6 +14,12 @@ from zidolom_testing.simulator import exit_status_of_cases, simulate
 HUGE = 10_000_000
 # Long, yet within the bound even in two-byte letters.
 LONG = 30_000
+
+
+def keys(line, count, first=0):
+    """count lines of the pattern line, each naming its own key."""
+    return "".join(line.format(number) for number in range(first, first + count))
+
 
 CASES = [
     ("rows beyond any wall", "load\nset intRows 300\nstate\n", 2,
@@ -56,6 +62,22 @@ CASES = [
     ("endless draws", "load\n" + "rand 0 0.5 0.25 0.125\n" * 100_000, 2,
      "zidolom-sim: line 258: more than 1024 draws waiting: "
      "a game takes a few between two ticks\n"),
+    # So do the saves waiting for the game's own, and the record store's keys.
+    ("endless refused saves", "load\n" + "refuse-save 0 disk-full /x\n" * 100_000, 2,
+     "zidolom-sim: line 66: more than 64 refused saves waiting: "
+     "the game saves only after a record\n"),
+    ("endless other games' saves", "load\n" + "foreign-save 0 1 900\n" * 100_000, 2,
+     "zidolom-sim: line 66: more than 64 other games' saves waiting: "
+     "the game saves only after a record\n"),
+    ("endless keys stored", "load\n" + keys("store k{} v\n", 100_000), 2,
+     "zidolom-sim: line 66: more than 64 keys in the record store: "
+     "a records file holds six\n"),
+    ("keys stored, then more saved by other games",
+     "load\n" + keys("store k{} v\n", 60) + keys("foreign-save 0 k{}\n", 10, 60), 2,
+     "zidolom-sim: line 66: more than 64 keys in the record store: "
+     "a records file holds six\n"),
+    ("the same keys stored for ever", keys("store k{} v\n", 64) + "store k0 w\n" * 100_000 +
+     "load\nsettings\n", 0, ""),
 ]
 
 
