@@ -154,6 +154,7 @@ void Recorder::finish(const std::string& stateJson) {
     put(script::State{});
     write("# " + stateJson);
     finished_ = true;
+    sink_.finished();
 }
 
 // A line that no script can hold ends the recording; what is written still replays.

@@ -62,7 +62,8 @@ class Recorder {
     void boxOpens();
 
     // Ends the recording with a state line and, as a comment, the state the
-    // game has now, as zidolom-sim's state line prints it.
+    // game has now, as zidolom-sim's state line prints it; then tells the
+    // sink that the recording is over.
     void finish(const std::string& stateJson);
 
   private:
