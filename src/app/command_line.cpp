@@ -7,8 +7,10 @@
 #include <iostream>
 
 #include "games_listing.h"
+#include "kept_run_sink.h"
 #include "platform/kept_games.h"
 #include "platform/qt_settings_store.h"
+#include "platform/records_file_place.h"
 #include "record_games.h"
 #include "script/script_error.h"
 #include "script/script_words.h"
@@ -45,10 +47,10 @@ std::string localPath(const QString& argument) {
     return argument.toLatin1().toStdString();
 }
 
-// A game recorded into file, its heading saying how the recording was made.
-RecordedPlay recordingInto(std::unique_ptr<RecordingFile> file, const std::string& how) {
+// A game recorded into sink, its heading saying how the recording was made.
+RecordedPlay recordingInto(std::unique_ptr<LineSink> sink, const std::string& how) {
     RecordedPlay mode;
-    mode.recording = std::make_unique<RecordingFileSink>(std::move(file));
+    mode.recording = std::move(sink);
     mode.heading = "Zidolom " ZIDOLOM_VERSION " game, " + how +
                    ". Replay it with zidolom-sim < FILE or zidolom --replay FILE.";
     return mode;
@@ -100,7 +102,7 @@ std::string filePath(const QString& path) {
 std::variant<std::string, int> replayedFile(const std::string& value, const KeptGames& games) {
     if (value == kReplayLast) {
         for (const QString& run : games.runs()) {
-            if (!KeptGames::inUse(run)) return filePath(run);
+            if (!KeptGames::inUse(run) && KeptGames::served(run)) return filePath(run);
         }
         return mistake("--replay last: no finished game is kept in " + filePath(games.folder()));
     }
@@ -114,7 +116,7 @@ std::variant<std::string, int> replayedFile(const std::string& value, const Kept
     QtSettingsStore store;
     const auto current = currentRecordGame(games, *level, store);
     if (const auto* missing = std::get_if<std::string>(&current)) {
-        return mistake("the " + levelName(*level) + " record game is missing: " + *missing);
+        return mistake("the " + levelName(*level) + " record game is " + *missing);
     }
     return filePath(std::get<QString>(current));
 }
@@ -138,8 +140,9 @@ PlayMode keptMode(const KeptGames& games) {
     // Pruned once this run's file is locked, so no game prunes it.
     games.prune();
     const RecordingFile* recording = std::get<std::unique_ptr<RecordingFile>>(file).get();
-    RecordedPlay mode =
-        recordingInto(std::move(std::get<std::unique_ptr<RecordingFile>>(file)), "kept by zidolom");
+    RecordedPlay mode = recordingInto(
+        std::make_unique<KeptRunSink>(std::move(std::get<std::unique_ptr<RecordingFile>>(file))),
+        "kept by zidolom");
     // A recording that stopped part-way holds no whole game to keep.
     mode.recordSet = [games, path, start, recording](const RecordSet& set) {
         if (recording->working()) keepRecordGame(games, path, start, set, std::cerr);
@@ -151,7 +154,8 @@ std::variant<PlayMode, int> recordMode(const std::string& path, bool overwrite) 
     // Opened and locked here, before any window: a second game on the file is told at once.
     auto file = RecordingFile::open(path, overwrite, std::cerr);
     if (const auto* refusal = std::get_if<std::string>(&file)) return mistake(*refusal);
-    return recordingInto(std::move(std::get<std::unique_ptr<RecordingFile>>(file)),
+    return recordingInto(std::make_unique<RecordingFileSink>(
+                             std::move(std::get<std::unique_ptr<RecordingFile>>(file))),
                          "recorded by zidolom --record");
 }
 
@@ -227,6 +231,9 @@ std::variant<PlayMode, int> readCommandLine(int argc, char* argv[]) {
     }
     if (parser.isSet(noKeep) && (parser.isSet(record) || parser.isSet(replay))) {
         return optionMistake("--no-keep goes without --record and --replay, which keep nothing");
+    }
+    for (const std::string& ignored : ignoredXdgVariables(thisUsersFolders())) {
+        std::cerr << "zidolom: " << ignored << std::endl;
     }
     const KeptGames kept(KeptGames::defaultFolder());
     if (parser.isSet(games)) {

@@ -1,8 +1,6 @@
 #include "games_listing.h"
 
 #include <QFileInfo>
-#include <fstream>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 
@@ -16,30 +14,13 @@ namespace {
 
 constexpr char kNone[] = "-";
 
-// The state the recording closes on: its last line, a comment after a state line.
-std::optional<nlohmann::json> closingState(const QString& path) {
-    std::ifstream file(path.toStdString(), std::ios::binary);
-    std::string line;
-    std::string previous;
-    std::string last;
-    while (std::getline(file, line)) {
-        previous = std::move(last);
-        last = std::move(line);
-    }
-    if (previous != "state" || !last.starts_with("# {")) return std::nullopt;
-    nlohmann::json state = nlohmann::json::parse(last.substr(2), nullptr, false);
-    if (!state.is_object()) return std::nullopt;
-    return state;
+std::string field(const std::optional<long long>& value) {
+    return value ? std::to_string(*value) : kNone;
 }
 
-std::string field(const std::optional<nlohmann::json>& state, const char* name) {
-    if (!state || !state->contains(name) || !(*state)[name].is_number_integer()) return kNone;
-    return std::to_string((*state)[name].get<long long>());
-}
-
-std::string levelField(const std::optional<nlohmann::json>& state) {
-    const std::string level = field(state, "intLevel");
-    return level == kNone ? level : levelName(std::stoi(level));
+std::string levelField(const std::optional<long long>& level) {
+    if (!level || *level < 0 || *level >= HighScores::kLevelCount) return kNone;
+    return levelName(static_cast<int>(*level));
 }
 
 std::string duration(long long seconds) {
@@ -57,28 +38,30 @@ QDateTime runStart(const QString& path) {
 void listRun(const QString& path, std::ostream& out) {
     const QDateTime start = runStart(path);
     const bool playing = KeptGames::inUse(path);
-    const std::optional<nlohmann::json> state = playing ? std::nullopt : closingState(path);
+    const KeptGames::Closing state = playing ? KeptGames::Closing{} : KeptGames::closingState(path);
     const std::string played =
         playing ? "playing" : duration(start.secsTo(QFileInfo(path).lastModified()));
     out << "run\t" << start.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString() << '\t'
-        << levelField(state) << '\t' << field(state, "lngScore") << '\t' << field(state, "intBalls")
+        << levelField(state.level) << '\t' << field(state.score) << '\t' << field(state.balls)
         << '\t' << played << '\t' << escaped(path.toStdString()) << '\n';
 }
 
 void listRecordGame(const KeptGames& games, int level, SettingsStore& store, std::ostream& out) {
     out << "record\t";
     const auto current = currentRecordGame(games, level, store);
-    if (const auto* missing = std::get_if<std::string>(&current)) {
+    if (const auto* notTheRecord = std::get_if<std::string>(&current)) {
         out << kNone << '\t' << levelName(level) << '\t' << kNone << '\t' << kNone << '\t' << kNone
-            << "\tmissing: " << *missing << '\n';
+            << '\t' << escaped(*notTheRecord) << '\n';
         return;
     }
     const QString& path = std::get<QString>(current);
-    const RecordGameFacts facts = *recordGameFacts(path);
-    const std::optional<nlohmann::json> state = closingState(path);
-    out << facts.started << '\t' << levelName(level) << '\t' << field(state, "lngScore") << '\t'
-        << field(state, "intBalls") << '\t' << duration(facts.playedSeconds) << '\t'
-        << escaped(path.toStdString()) << '\n';
+    const auto facts = recordGameFacts(path);
+    const KeptGames::Closing state = KeptGames::closingState(path);
+    const auto* found = std::get_if<RecordGameFacts>(&facts);
+    out << (found ? found->started : kNone) << '\t' << levelName(level) << '\t'
+        << field(state.score) << '\t' << field(state.balls) << '\t'
+        << (found ? duration(found->playedSeconds) : kNone) << '\t' << escaped(path.toStdString())
+        << '\n';
 }
 
 }  // namespace

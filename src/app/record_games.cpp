@@ -1,13 +1,18 @@
 #include "record_games.h"
 
-#include <QFile>
 #include <QSaveFile>
 #include <QString>
+#include <algorithm>
+#include <cstring>
 #include <nlohmann/json.hpp>
+#include <system_error>
 
 #include "engine/difficulty.h"
+#include "platform/kept_file.h"
 #include "records/high_scores.h"
 #include "script/script_words.h"
+#include "session/recording_check.h"
+#include "system/script_stream.h"
 
 namespace zidolom {
 
@@ -15,6 +20,85 @@ namespace {
 
 // Begins the line after the heading that names the record a game was kept for.
 constexpr char kFactsMark[] = "# record game ";
+// The longest heading and facts line read: far beyond a name the game lets
+// be recorded (1 MiB, even written as JSON escapes).
+constexpr qint64 kLongestFactsLine = 8 * 1024 * 1024;
+constexpr char kNoneKept[] = "no record game is kept";
+constexpr char kMissing[] = "missing: ";
+
+std::string cannotRead(const std::string& reason) {
+    return "cannot be read: " + reason;
+}
+
+// A kept file read as a script, a part at a time.
+class KeptScript : public ScriptFile {
+  public:
+    explicit KeptScript(KeptFile file) : file_(std::move(file)) {}
+
+    std::size_t read(char* buffer, std::size_t size) override {
+        const std::string part = file_.read(offset_, size);
+        std::memcpy(buffer, part.data(), part.size());
+        offset_ += static_cast<std::int64_t>(part.size());
+        return part.size();
+    }
+    void stop() override {}
+    bool mayWait() const override { return false; }
+
+  private:
+    KeptFile file_;
+    std::int64_t offset_ = 0;
+};
+
+// Why the record game no longer replays to the state it was kept with (it
+// was changed by hand, or by another version), or nothing. Played headless,
+// it takes a fraction of a second.
+std::optional<std::string> replaysOtherwise(const QString& path) {
+    auto opened = KeptFile::open(path);
+    if (const auto* unread = std::get_if<KeptFile::Unread>(&opened))
+        return cannotRead(unread->reason);
+    ScriptStream script(std::make_unique<KeptScript>(std::move(std::get<KeptFile>(opened))));
+    const RecordingCheck check = checkRecording(script);
+    if (script.bad()) return cannotRead(script.readError());
+    if (!check.fault.empty()) return "it no longer replays: " + check.fault;
+    if (!check.difference.empty()) return "it no longer replays to its record: " + check.difference;
+    return std::nullopt;
+}
+
+std::string trimmed(const std::string& line) {
+    return QByteArray::fromStdString(line).trimmed().toStdString();
+}
+
+// The second line of the file, the heading's next; none when either line is
+// longer than kLongestFactsLine.
+std::optional<std::string> secondLine(const KeptFile& file) {
+    const std::optional<qint64> headingEnd = file.lineEnd(0, kLongestFactsLine);
+    if (!headingEnd || *headingEnd >= file.length()) return std::nullopt;
+    const std::optional<qint64> end = file.lineEnd(*headingEnd + 1, kLongestFactsLine);
+    if (!end) return std::nullopt;
+    return file.read(*headingEnd + 1, static_cast<std::size_t>(*end - *headingEnd - 1));
+}
+
+// The bytes of the file from `from` to `to`, read in parts.
+void copy(const KeptFile& file, qint64 from, qint64 to, QSaveFile& into) {
+    for (qint64 at = from; at < to; at += static_cast<qint64>(KeptFile::kPart)) {
+        const auto size = static_cast<std::size_t>(std::min<qint64>(KeptFile::kPart, to - at));
+        into.write(QByteArray::fromStdString(file.read(at, size)));
+    }
+}
+
+std::variant<RecordGameFacts, std::string> factsOf(const std::string& line) {
+    if (!line.starts_with(kFactsMark)) return kNoneKept;
+    const nlohmann::json facts =
+        nlohmann::json::parse(line.substr(sizeof kFactsMark - 1), nullptr, false);
+    try {
+        return RecordGameFacts{facts.at("level").get<int>(), facts.at("score").get<std::string>(),
+                               facts.at("name").get<std::string>(),
+                               facts.at("started").get<std::string>(),
+                               facts.at("played").get<long long>()};
+    } catch (const nlohmann::json::exception&) {
+        return kNoneKept;
+    }
+}
 
 // A text as the facts line holds it: bytes that are no UTF-8, which a
 // hand-edited name may hold, read as U+FFFD there, never refused.
@@ -61,54 +145,61 @@ std::string levelNames() {
 
 void keepRecordGame(const KeptGames& games, const QString& runPath, const QDateTime& started,
                     const RecordSet& set, std::ostream& errors) {
-    QFile run(runPath);
     QSaveFile kept(games.recordGame(set.level));
     const auto fail = [&](const QString& reason) {
         errors << "zidolom: the " << levelName(set.level) << " record game cannot be kept in "
                << escaped(kept.fileName().toStdString()) << ": " << reason.toStdString()
                << std::endl;
     };
-    if (!run.open(QIODevice::ReadOnly)) return fail(run.errorString());
-    const QByteArray heading = run.readLine();
-    const QByteArray rest = run.readAll();
+    auto opened = KeptFile::open(runPath);
+    if (const auto* unread = std::get_if<KeptFile::Unread>(&opened)) {
+        return fail(QString::fromStdString(unread->reason));
+    }
+    const KeptFile& run = std::get<KeptFile>(opened);
     if (!kept.open(QIODevice::WriteOnly)) return fail(kept.errorString());
-    kept.write(heading);
-    kept.write(QByteArray::fromStdString(factsLine(set, started) + '\n'));
-    kept.write(rest);
+    try {
+        const qint64 afterHeading = std::min(*run.lineEnd(0, run.length()) + 1, run.length());
+        copy(run, 0, afterHeading, kept);
+        kept.write(QByteArray::fromStdString(factsLine(set, started) + '\n'));
+        copy(run, afterHeading, run.length(), kept);
+    } catch (const std::system_error& failed) {
+        kept.cancelWriting();
+        return fail(QString::fromStdString(failed.code().message()));
+    }
     kept.write(QByteArray::fromStdString("state\n# " + set.stateJson + '\n'));
     if (!kept.commit()) fail(kept.errorString());
 }
 
-std::optional<RecordGameFacts> recordGameFacts(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    file.readLine();
-    const std::string line = file.readLine().trimmed().toStdString();
-    if (!line.starts_with(kFactsMark)) return std::nullopt;
-    const nlohmann::json facts =
-        nlohmann::json::parse(line.substr(sizeof kFactsMark - 1), nullptr, false);
+std::variant<RecordGameFacts, std::string> recordGameFacts(const QString& path) {
+    auto opened = KeptFile::open(path);
+    if (const auto* unread = std::get_if<KeptFile::Unread>(&opened)) {
+        return unread->missing ? kNoneKept : cannotRead(unread->reason);
+    }
     try {
-        return RecordGameFacts{facts.at("level").get<int>(), facts.at("score").get<std::string>(),
-                               facts.at("name").get<std::string>(),
-                               facts.at("started").get<std::string>(),
-                               facts.at("played").get<long long>()};
-    } catch (const nlohmann::json::exception&) {
-        return std::nullopt;
+        const std::optional<std::string> line = secondLine(std::get<KeptFile>(opened));
+        if (!line) return kNoneKept;
+        return factsOf(trimmed(*line));
+    } catch (const std::system_error& failed) {
+        return cannotRead(failed.code().message());
     }
 }
 
 std::variant<QString, std::string> currentRecordGame(const KeptGames& games, int level,
                                                      SettingsStore& store) {
     const QString path = games.recordGame(level);
-    const std::optional<RecordGameFacts> facts = recordGameFacts(path);
-    if (!facts || facts->level != level) return std::string("no record game is kept");
+    const auto read = recordGameFacts(path);
+    if (const auto* missing = std::get_if<std::string>(&read)) return kMissing + *missing;
+    const RecordGameFacts& facts = std::get<RecordGameFacts>(read);
+    if (facts.level != level) return kMissing + std::string(kNoneKept);
     const auto stored = [&](const std::string& key) {
         return store.GetSetting(HighScores::kApplication, HighScores::kSection, key, "");
     };
-    if (asInFacts(stored(HighScores::scoreKey(level))) != asInFacts(facts->score) ||
-        asInFacts(stored(HighScores::nameKey(level))) != asInFacts(facts->name)) {
-        return std::string("the records file holds another record than the kept game set");
+    if (asInFacts(stored(HighScores::scoreKey(level))) != asInFacts(facts.score) ||
+        asInFacts(stored(HighScores::nameKey(level))) != asInFacts(facts.name)) {
+        return kMissing +
+               std::string("the records file holds another record than the kept game set");
     }
+    if (const auto changed = replaysOtherwise(path)) return "changed: " + *changed;
     return path;
 }
 

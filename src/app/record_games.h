@@ -39,11 +39,14 @@ std::string levelNames();
 void keepRecordGame(const KeptGames& games, const QString& runPath, const QDateTime& started,
                     const RecordSet& set, std::ostream& errors);
 
-// What the record game at path was kept for, when it names it.
-std::optional<RecordGameFacts> recordGameFacts(const QString& path);
+// What the record game at path was kept for, or why none is: "no record game
+// is kept" (nothing, no regular file, or one that names no record) or
+// "cannot be read: REASON".
+std::variant<RecordGameFacts, std::string> recordGameFacts(const QString& path);
 
-// The level's record game while it is still the record the store holds, or
-// why it counts as missing.
+// The level's record game while it is still the record the store holds and
+// replays to the state it was kept with, or why it is not, as "missing: ..."
+// or, for a file changed since it was kept, "changed: ...".
 std::variant<QString, std::string> currentRecordGame(const KeptGames& games, int level,
                                                      SettingsStore& store);
 

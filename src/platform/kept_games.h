@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <utility>
 
 namespace zidolom {
@@ -11,15 +12,23 @@ namespace zidolom {
 // local start time so that a listing sorts by date, and beside them each
 // level's record game. Only names the game made itself are ever opened or
 // removed here: a run's name is built from its start time, a record game's
-// from its level's number.
+// from its level's number. Only regular files are opened (KeptFile), and
+// never more than a bounded part of one is held.
 class KeptGames {
   public:
-    // The runs kept, counting the one that starts.
+    // The runs kept in which a ball was served.
     static constexpr int kRunsKept = 20;
+    // How much of a run's start tells whether a ball was served: a run that
+    // idled longer before its first serve (about an hour of ticks) counts as
+    // served.
+    static constexpr qint64 kServeHead = 64 * 1024;
+    // How much of a run's closing comment is read for its level, score and
+    // balls, which come first in it.
+    static constexpr qint64 kClosingHead = 64 * 1024;
 
     explicit KeptGames(QString folder) : folder_(std::move(folder)) {}
 
-    // The games folder under the per-user data folder Qt names for the application.
+    // The games folder under the per-user data folder (keptGamesFolder).
     static QString defaultFolder();
 
     const QString& folder() const { return folder_; }
@@ -34,13 +43,30 @@ class KeptGames {
     // Makes the folder when missing and a new, empty run file in it, created
     // exclusively, so no other game's file is ever opened.
     NewRun newRun(const QDateTime& start) const;
-    // Removes the runs beyond the newest kRunsKept, except one that a running
-    // game still writes (its lock is held).
+    // Removes the runs older than the newest kRunsKept in which a ball was
+    // served, except one that a running game still writes (its lock is held).
+    // A run in which no ball was served never counts (a game killed before
+    // it served leaves one), and a newer one stays.
     void prune() const;
-    // The kept runs' paths, newest first.
+    // The kept runs' paths, newest first: regular files (or links to them)
+    // with a run's name.
     QStringList runs() const;
     // Whether a running game still writes the file (holds its lock).
     static bool inUse(const QString& path);
+    // Whether a ball was served in the run: its recording holds a rand line,
+    // as only a serve writes one, within its first kServeHead bytes, or the
+    // run is longer. An unreadable run counts as served.
+    static bool served(const QString& path);
+
+    // The level, score and balls a run or record game closed on, as its last
+    // lines (a state line, then the state as a comment) hold them; none of
+    // them for a file that does not end so.
+    struct Closing {
+        std::optional<long long> level;
+        std::optional<long long> score;
+        std::optional<long long> balls;
+    };
+    static Closing closingState(const QString& path);
     // Where the level's record game is kept.
     QString recordGame(int level) const;
 

@@ -12,6 +12,9 @@ class LineSink {
     virtual void writeLine(const std::string& line) = 0;
     // Gives the recording up, saying why; later lines go nowhere.
     virtual void stop(const std::string& reason) = 0;
+    // The game is over: the recording ends here, its closing lines written
+    // unless it was given up before.
+    virtual void finished() {}
 };
 
 }  // namespace zidolom

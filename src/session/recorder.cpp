@@ -158,6 +158,7 @@ void Recorder::finish(const std::string& stateJson) {
     while (!open_.empty()) close();
     writeState(stateJson);
     finished_ = true;
+    sink_.finished();
 }
 
 // A line that no script can hold ends the recording; what is written still replays.

@@ -64,7 +64,8 @@ class Recorder {
     // Between events: a state line and, as a comment, the state the game has
     // now, as zidolom-sim's state line prints it. A replay is held against it.
     void writeState(const std::string& stateJson);
-    // Ends the recording with a state line and its comment.
+    // Ends the recording with a state line and its comment; then tells the
+    // sink that the recording is over.
     void finish(const std::string& stateJson);
 
   private:

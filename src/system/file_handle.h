@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -38,6 +39,14 @@ class FileHandle {
     virtual std::error_code writeAll(std::string_view text) = 0;
     // Cuts the file to its first length bytes; nothing is written after it.
     virtual std::error_code cutTo(std::int64_t length) = 0;
+    // Removes the file from its folder, nothing being written after it, so
+    // that no other game can take it up meanwhile: on POSIX the handle keeps
+    // its lock while the name goes (and only while the name still leads to
+    // this very file, not through a link); on Windows, which removes no file
+    // that a handle holds open without sharing its removal, the handle closes
+    // and the file goes as removeUnlessLocked removes it. Whether it went; a
+    // device or pipe never goes.
+    virtual bool removeFile() = 0;
 };
 
 // What stands at a path that is not opened for writing, because opening it
@@ -51,11 +60,40 @@ using OpenedForWriting = std::variant<std::unique_ptr<FileHandle>, WriteRefusal,
 OpenedForWriting openForWriting(const std::string& path);
 
 // Whether a game holds the lock on the file at path (UTF-8), as it does while
-// it records into it; false where there is no file to open.
+// it records into it; false where there is no regular file to open (a pipe
+// is never opened, so nothing waits for its writer).
 bool lockedByAGame(const std::string& path);
-// Removes the file at path (UTF-8) unless a game holds its lock, while holding
-// the lock itself, so that no game takes the file up in between. Whether it
-// was removed.
+// Removes the file at path (UTF-8; a link, never the file it leads to)
+// unless a game holds its lock, while holding the lock itself, so that no
+// game takes the file up in between. Whether it was removed; a path that
+// leads to no regular file is left alone.
 bool removeUnlessLocked(const std::string& path);
+
+// A regular file opened for reading only; closed when it goes.
+class RegularFile {
+  public:
+    virtual ~RegularFile() = default;
+
+    // How long the file was when it was opened.
+    virtual std::int64_t length() const = 0;
+    // Reads up to size bytes from offset, fewer only where the file ends.
+    // Throws std::system_error when the file cannot be read.
+    virtual std::size_t readAt(std::int64_t offset, char* buffer, std::size_t size) = 0;
+};
+
+// Why no regular file was opened for reading.
+enum class NoRegularFile {
+    // Nothing is there: no such file or folder, or a link that leads nowhere.
+    Missing,
+    // Something that is no regular file: a folder, a pipe, a socket or a device.
+    NotAFile,
+};
+
+using OpenedForReading = std::variant<std::unique_ptr<RegularFile>, NoRegularFile, std::error_code>;
+
+// Opens the regular file at path (UTF-8; a link is followed) for reading,
+// never waiting: anything else is not even opened, so that neither a pipe's
+// missing writer nor a device holds the game up.
+OpenedForReading openRegularFile(const std::string& path);
 
 }  // namespace zidolom

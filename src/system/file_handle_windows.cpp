@@ -3,7 +3,9 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
+#include <utility>
 
 #include "system/wide_name_windows.h"
 
@@ -40,21 +42,84 @@ bool lockFarByte(HANDLE handle, DWORD flags) {
     return ::LockFileEx(handle, flags | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &at);
 }
 
-// An existing file opened to look at its lock, with access for what follows;
-// every other handle may go on reading, writing or removing it.
-HANDLE openExisting(const std::string& path, DWORD access) {
-    const auto name = wideName(path);
-    if (!std::holds_alternative<std::wstring>(name)) return INVALID_HANDLE_VALUE;
-    return ::CreateFileW(std::get<std::wstring>(name).c_str(), access,
-                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                         OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+// What stands at a path where only a regular file is opened.
+using OpenedRegular = std::variant<HANDLE, NoRegularFile, std::error_code>;
+
+// Why a call on a path failed: nothing there, or the system's error.
+OpenedRegular failed() {
+    const DWORD error = ::GetLastError();
+    if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) {
+        return NoRegularFile::Missing;
+    }
+    return std::error_code(static_cast<int>(error), std::system_category());
 }
+
+// An existing regular file, with access for what follows: a folder is not
+// opened, and what was opened is given back unless it is a file on disk (no
+// device, no pipe). Every other handle may go on reading, writing or removing it.
+OpenedRegular openRegular(const std::string& path, DWORD access) {
+    const auto name = wideName(path);
+    if (const auto* error = std::get_if<std::error_code>(&name)) return *error;
+    const std::wstring& wide = std::get<std::wstring>(name);
+    const DWORD attributes = ::GetFileAttributesW(wide.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) return failed();
+    if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return NoRegularFile::NotAFile;
+    const HANDLE handle =
+        ::CreateFileW(wide.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) return failed();
+    if (::GetFileType(handle) == FILE_TYPE_DISK) return handle;
+    ::CloseHandle(handle);
+    return NoRegularFile::NotAFile;
+}
+
+HANDLE openExisting(const std::string& path, DWORD access) {
+    const OpenedRegular opened = openRegular(path, access);
+    return std::holds_alternative<HANDLE>(opened) ? std::get<HANDLE>(opened) : INVALID_HANDLE_VALUE;
+}
+
+class WindowsRegularFile : public RegularFile {
+  public:
+    WindowsRegularFile(HANDLE handle, std::int64_t length) : handle_(handle), length_(length) {}
+    ~WindowsRegularFile() override { ::CloseHandle(handle_); }
+    WindowsRegularFile(const WindowsRegularFile&) = delete;
+    WindowsRegularFile& operator=(const WindowsRegularFile&) = delete;
+
+    std::int64_t length() const override { return length_; }
+
+    std::size_t readAt(std::int64_t offset, char* buffer, std::size_t size) override {
+        std::size_t got = 0;
+        while (got < size) {
+            const std::uint64_t at = static_cast<std::uint64_t>(offset) + got;
+            OVERLAPPED place{};
+            place.Offset = static_cast<DWORD>(at & 0xFFFFFFFFu);
+            place.OffsetHigh = static_cast<DWORD>(at >> 32);
+            const DWORD part = static_cast<DWORD>(
+                std::min<std::size_t>(size - got, std::numeric_limits<DWORD>::max()));
+            DWORD read = 0;
+            if (!::ReadFile(handle_, buffer + got, part, &read, &place)) {
+                const DWORD error = ::GetLastError();
+                if (error == ERROR_HANDLE_EOF) break;
+                throw std::system_error(static_cast<int>(error), std::system_category());
+            }
+            if (read == 0) break;
+            got += read;
+        }
+        return got;
+    }
+
+  private:
+    HANDLE handle_;
+    std::int64_t length_;
+};
 
 class WindowsFile : public FileHandle {
   public:
-    WindowsFile(HANDLE handle, Kind kind, std::int64_t length)
-        : handle_(handle), kind_(kind), length_(length) {}
-    ~WindowsFile() override { ::CloseHandle(handle_); }
+    WindowsFile(std::string path, HANDLE handle, Kind kind, std::int64_t length)
+        : path_(std::move(path)), handle_(handle), kind_(kind), length_(length) {}
+    ~WindowsFile() override {
+        if (handle_ != INVALID_HANDLE_VALUE) ::CloseHandle(handle_);
+    }
     WindowsFile(const WindowsFile&) = delete;
     WindowsFile& operator=(const WindowsFile&) = delete;
 
@@ -90,7 +155,16 @@ class WindowsFile : public FileHandle {
         return {};
     }
 
+    // The game's own handle shares no removal, so it closes first; the file
+    // then goes under its lock taken afresh, unless another game took it up.
+    bool removeFile() override {
+        if (kind_ != Kind::File || handle_ == INVALID_HANDLE_VALUE) return false;
+        ::CloseHandle(std::exchange(handle_, INVALID_HANDLE_VALUE));
+        return removeUnlessLocked(path_);
+    }
+
   private:
+    std::string path_;
     HANDLE handle_;
     Kind kind_;
     std::int64_t length_;
@@ -113,7 +187,7 @@ OpenedForWriting openForWriting(const std::string& path) {
         ::CloseHandle(handle);
         return error;
     }
-    return std::make_unique<WindowsFile>(handle, kind, length.QuadPart);
+    return std::make_unique<WindowsFile>(path, handle, kind, length.QuadPart);
 }
 
 // The lock goes with the handle.
@@ -125,17 +199,43 @@ bool lockedByAGame(const std::string& path) {
     return locked;
 }
 
-// A game's own handle shares no removal, so a file a game records into is
-// not even opened here; the file goes as the handle closes, lock and all.
+// The file is locked through a handle of its own, then its name goes through
+// another, opened on the name itself: a link goes, never the file it leads
+// to, as on POSIX. A game's own handle shares no removal, so the name of a
+// file a game holds open cannot go; the file goes as the last handle closes.
 bool removeUnlessLocked(const std::string& path) {
-    const HANDLE handle = openExisting(path, GENERIC_READ | DELETE);
-    if (handle == INVALID_HANDLE_VALUE) return false;
-    FILE_DISPOSITION_INFO removal{TRUE};
-    const bool removed =
-        lockFarByte(handle, LOCKFILE_EXCLUSIVE_LOCK) &&
-        ::SetFileInformationByHandle(handle, FileDispositionInfo, &removal, sizeof removal);
-    ::CloseHandle(handle);
+    const HANDLE file = openExisting(path, GENERIC_READ);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    bool removed = false;
+    const auto name = wideName(path);
+    if (lockFarByte(file, LOCKFILE_EXCLUSIVE_LOCK) && std::holds_alternative<std::wstring>(name)) {
+        const HANDLE named = ::CreateFileW(
+            std::get<std::wstring>(name).c_str(), DELETE,
+            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+            FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+        if (named != INVALID_HANDLE_VALUE) {
+            FILE_DISPOSITION_INFO removal{TRUE};
+            removed = ::SetFileInformationByHandle(named, FileDispositionInfo, &removal,
+                                                   sizeof removal) != 0;
+            ::CloseHandle(named);
+        }
+    }
+    ::CloseHandle(file);
     return removed;
+}
+
+OpenedForReading openRegularFile(const std::string& path) {
+    const OpenedRegular opened = openRegular(path, GENERIC_READ);
+    if (const auto* none = std::get_if<NoRegularFile>(&opened)) return *none;
+    if (const auto* error = std::get_if<std::error_code>(&opened)) return *error;
+    const HANDLE handle = std::get<HANDLE>(opened);
+    LARGE_INTEGER length{};
+    if (!::GetFileSizeEx(handle, &length)) {
+        const std::error_code error = lastError();
+        ::CloseHandle(handle);
+        return error;
+    }
+    return std::make_unique<WindowsRegularFile>(handle, length.QuadPart);
 }
 
 }  // namespace zidolom

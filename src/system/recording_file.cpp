@@ -80,6 +80,11 @@ void RecordingFile::stop(const std::string& reason) {
     if (working_) fail(reason);
 }
 
+bool RecordingFile::remove() {
+    working_ = false;
+    return file_ != nullptr && file_->removeFile();
+}
+
 void RecordingFile::fail(const std::string& what) {
     errors_ << "zidolom: the recording in " << path_ << " stops here: " << what
             << "; the game plays on unrecorded" << std::endl;

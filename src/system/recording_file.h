@@ -42,6 +42,11 @@ class RecordingFile {
 
     bool working() const { return working_; }
 
+    // Removes the file recorded into, a game that holds nothing worth
+    // keeping, under the game's own lock (FileHandle::removeFile); nothing is
+    // written after it. Whether it went: a device or pipe never goes.
+    bool remove();
+
   private:
     RecordingFile(std::string path, std::unique_ptr<FileHandle> file, std::ostream& errors);
     // Tells why path cannot be recorded to; the file given records nothing.

@@ -2,8 +2,10 @@
 before any window opens; a recording that cannot be written leaves the game playing;
 hostile files and file names are told clearly, and one game at a time records into a file."""
 
+import json
 import os
 import re
+import resource
 import shutil
 import socket
 import subprocess
@@ -25,6 +27,13 @@ ANSWERS = "--answers"
 HEADING = b"# Zidolom 1.1 game"
 # Runs what follows as the user nobody, to meet a folder or file closed to it; needs root.
 AS_NOBODY = ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"]
+# A game kept as the game keeps one, to its first serve (only a serve writes a rand line).
+KEPT_HEADING = (b"# Zidolom 1.1 game, kept by zidolom. Replay it with zidolom-sim < FILE or "
+                b"zidolom --replay FILE.\n")
+SERVED = b"load\nrand 0.7 0.2\nkey down 13\ntick ball 20\n"
+RECORD_FACTS = (b'# record game {"level":1,"name":"Ana","played":9,"score":"40",'
+                b'"started":"2026-12-13 21:05:09"}\n')
+LISTING_HEADING = b"game\tdate\tlevel\tscore\tballs\tplayed\tfile\n"
 
 
 def play_then_end(env, args=(), user=()):
@@ -163,6 +172,7 @@ class CommandLineTest(unittest.TestCase):
             (b"\x7fELF\x02\x01\x01\x00" + bytes(range(256)) * 4,
              "not a Zidolom recording (line 1 is no line of a game)"),
             (b"# heading\n\nrandom words\n", "not a Zidolom recording (line 3 is no line"),
+            (b"\x00" * 70000, "not a Zidolom recording (line 1 is no line of a game)"),
             (b"", "holds no game"),
             (b"# Zidolom 1.1 game\n# nothing more\n", "holds no game"),
             (b"store 0 12\nsettings\n", "holds no game"),
@@ -314,14 +324,14 @@ class HostileFilesTest(unittest.TestCase):
     def test_junk_in_a_replay_file_is_quoted_escaped(self):
         cases = [
             ("NULs", b"load\n\x00\x00\n", b"line 2: unknown command '\\x00\\x00'"),
-            ("a program", b"\x7fELF\x02\x01\x01\x00\x00\x00\n",
-             b"line 1: unknown command '\\x7fELF\\x02\\x01\\x01\\x00\\x00\\x00'"),
+            ("a program", b"load\n\x7fELF\x02\x01\x01\x00\x00\x00\n",
+             b"line 2: unknown command '\\x7fELF\\x02\\x01\\x01\\x00\\x00\\x00'"),
             ("terminal escapes", b"load\nkey \x1b]0;owned\x07\x1b[2J 13\n",
              b"line 2: expected 'down' or 'up', got '\\x1b]0;owned\\x07\\x1b[2J'"),
             ("bytes that are no UTF-8", b"load\ntick ball \xff\xc0\x80\n",
              b"line 2: expected a whole number from 0 to 100000000, got '\\xff\\xc0\\x80'"),
-            ("no line break for ever", b"\x00" * 70000,
-             b"line 1: longer than 65536 bytes"),
+            ("no line break for ever", b"load\n" + b"\x00" * 70000,
+             b"line 2: longer than 65536 bytes"),
         ]
         for name, data, message in cases:
             with self.subTest(name):
@@ -429,8 +439,53 @@ class KeptGamesTest(unittest.TestCase):
     assertMistake = CommandLineTest.assertMistake
 
     def fake_run(self, name, text="load\n"):
-        with open(os.path.join(self.games, name), "w", encoding="utf-8") as run:
-            run.write(text)
+        os.makedirs(self.games, exist_ok=True)
+        with open(os.path.join(self.games, name), "wb") as run:
+            run.write(text if isinstance(text, bytes) else text.encode())
+        return os.path.join(self.games, name)
+
+    def served_run(self, name):
+        """A run as the game keeps one in which a ball was served, closed on its state as
+        zidolom-sim replays it; gives that state."""
+        done = subprocess.run([_sim], input=SERVED + b"state\n", capture_output=True, timeout=30)
+        state = done.stdout.splitlines()[-1]
+        self.fake_run(name, KEPT_HEADING + SERVED + b"state\n# " + state + b"\n")
+        return json.loads(state)
+
+    def record_game(self, body):
+        """The Normalno record game of Ana's 40 points as the game keeps one: the run's lines,
+        closed on their state as zidolom-sim replays them; gives its path."""
+        state = subprocess.run([_sim], input=body + b"state\n", capture_output=True,
+                               timeout=30).stdout.splitlines()[-1]
+        return self.fake_run("record-1.sim", KEPT_HEADING + RECORD_FACTS + body + b"state\n# "
+                             + state + b"\n")
+
+    def test_a_record_game_changed_by_hand_is_no_longer_the_record(self):
+        config = self.env["XDG_CONFIG_HOME"]
+        os.makedirs(config, exist_ok=True)
+        with open(os.path.join(config, "MALVINOR VORLO Zidolom.conf"), "w",
+                  encoding="utf-8") as records:
+            records.write("[VORLO%20Zidolom]\n1=40\nIgra%U010D1=Ana\n")
+        record = self.record_game(b"load\nmenu level 1\n" + SERVED[5:] + b"tick ball 400\n")
+        listed = self.run_game("--games").stdout.decode().splitlines()
+        self.assertRegex(listed[2], r"^record\t2026-12-13 21:05:09\tNormalno\t\d+\t4\t0:09\t")
+        with open(record, "rb") as kept:
+            original = kept.read()
+        changed = {
+            "draws": original.replace(b"rand 0.7 0.2", b"rand 0.999 0.999"),
+            "level": original.replace(b"menu level 1", b"menu level 2"),
+        }
+        for name, text in changed.items():
+            with self.subTest(name):
+                with open(record, "wb") as kept:
+                    kept.write(text)
+                listed = self.run_game("--games").stdout.decode().splitlines()
+                self.assertRegex(listed[2], r"^record\t-\tNormalno\t-\t-\t-\tchanged: it no "
+                                 r"longer replays to its record: line 10: the game no longer plays "
+                                 r"as recorded: '\w+' differs from the state written here$")
+                self.assertMistake(self.run_game("--replay", "record:Normalno"),
+                                   "zidolom: the Normalno record game is changed: it no longer "
+                                   "replays to its record: line 10:")
 
     def test_a_game_is_kept_listed_and_replayed_as_the_last(self):
         self.assertEqual(self.run_game("--games").stdout,
@@ -449,12 +504,16 @@ class KeptGamesTest(unittest.TestCase):
         # A game still written is no finished game to replay.
         self.assertMistake(self.run_game("--replay", "last"), "--replay last: no finished game")
         game.end()
+        # Ended by SIGTERM as by its close box with no ball served: its run went with it.
+        self.assertEqual(self.runs(), [])
+        self.assertMistake(self.run_game("--replay", "last"), "--replay last: no finished game")
+        # A run in which a ball was served is listed with the state it closed on.
+        state = self.served_run(name)
         listed = self.run_game("--games").stdout.decode().splitlines()
-        # Ended by SIGTERM as by its close box: the run ends with its state.
-        self.assertRegex(listed[1], r"\tNormalno\t0\t5\t\d+:\d\d\t" + re.escape(path) + "$")
-        replay = HeadlessGame(self, self.folder, ["--replay", "last"])
-        time.sleep(1.5)
-        self.assertEqual((replay.process.poll(), replay.error_text()), (None, b""))
+        self.assertRegex(listed[1], rf"\tNormalno\t{state['lngScore']}\t{state['intBalls']}\t"
+                         r"\d+:\d\d\t" + re.escape(path) + "$")
+        replay = HeadlessGame(self, self.folder, ["--replay", "last", "--answers"])
+        self.assertEqual(json.loads(replay.first_answer()), state)
         self.assertEqual(self.runs(), [name])
 
     def test_a_data_folder_that_cannot_be_written_leaves_the_game_playing(self):
@@ -492,26 +551,136 @@ class KeptGamesTest(unittest.TestCase):
     def test_old_runs_go_while_a_game_still_playing_keeps_its_file(self):
         first, first_name = self.start_kept_game()
         stamp = first_name[:-len("_01.sim")]
-        # Twenty runs that started after the first game, in its second.
-        for number in range(2, 22):
-            self.fake_run(f"{stamp}_{number:02}.sim")
+        # Twenty-one runs in which a ball was served, started after the first game in its
+        # second, and a newer one killed before it served, which never counts.
+        for number in range(2, 23):
+            self.fake_run(f"{stamp}_{number:02}.sim", KEPT_HEADING + SERVED)
+        self.fake_run(f"{stamp}_23.sim", KEPT_HEADING + b"load\nmenu high-score\n")
         for level in range(3):
             self.fake_run(f"record-{level}.sim")
         poll(lambda: True if time.strftime("%Y-%m-%d_%H-%M-%S") != stamp else None, 5,
              what="the next second")
         second, second_name = self.start_kept_game()
         runs = self.runs()
-        self.assertEqual(len(runs), 21, runs)
+        self.assertEqual(len(runs), 23, runs)
         self.assertIn(first_name, runs)
+        self.assertIn(f"{stamp}_23.sim", runs)
         self.assertNotIn(f"{stamp}_02.sim", runs)
         self.assertEqual(runs[-1], second_name)
+        # Neither game served: each run goes as its game ends.
         first.end()
         second.end()
-        self.start_kept_game()
-        self.assertEqual(len(self.runs()), 20)
+        self.assertEqual(len(self.runs()), 21)
         self.assertNotIn(first_name, self.runs())
+        self.assertNotIn(second_name, self.runs())
         self.assertEqual(sorted(set(os.listdir(self.games)) - set(self.runs())),
                          ["record-0.sim", "record-1.sim", "record-2.sim"])
+
+    def test_pipes_in_the_games_folder_hold_nothing_up(self):
+        pipe = os.path.join(self.folder, "pipe")
+        os.mkfifo(pipe)
+        os.makedirs(self.games)
+        os.mkfifo(os.path.join(self.games, "record-1.sim"))
+        os.symlink(pipe, os.path.join(self.games, "2026-12-16_10-00-00_01.sim"))
+        cases = [
+            (["--games"], 0, "", LISTING_HEADING +
+             b"record\t-\tLako\t-\t-\t-\tmissing: no record game is kept\n"
+             b"record\t-\tNormalno\t-\t-\t-\tmissing: no record game is kept\n"
+             b"record\t-\tTe\xc5\xa1ko\t-\t-\t-\tmissing: no record game is kept\n"),
+            (["--replay", "record:Normalno"], MISTAKE,
+             "zidolom: the Normalno record game is missing: no record game is kept\n", b""),
+            (["--replay", "last"], MISTAKE, "zidolom: --replay last: no finished game is kept in "
+             + self.games + "\n", b""),
+        ]
+        for args, status, told, listed in cases:
+            with self.subTest(args=args):
+                # Opening a pipe to read would wait for its writer for ever.
+                done = subprocess.run([_binary, *args], env=self.env, capture_output=True,
+                                      timeout=10)
+                self.assertEqual((done.returncode, done.stderr.decode(), done.stdout),
+                                 (status, told, listed))
+
+    def test_a_long_run_is_listed_in_little_memory(self):
+        # A run that begins with one line of 200 MB, which the listing once held whole, and
+        # one whose closing comment is 300 kB, as an old long game's, of which it reads
+        # only the start.
+        state = self.served_run("2026-12-16_10-00-00_01.sim")
+        long_line = os.path.join(self.games, "2026-12-16_10-00-00_01.sim")
+        with open(long_line, "rb") as run:
+            served = run.read()
+        with open(long_line, "wb") as run:
+            run.truncate(200 * 1024 * 1024)
+            run.seek(0, os.SEEK_END)
+            run.write(b"\n" + served)
+        long_comment = self.fake_run("2026-12-16_10-00-00_02.sim", served[:-2] + b',"messages":["'
+                                     + b"a" * 300_000 + b'"]}\n')
+
+        def address_space_of_160_mb():
+            # The game needs about 100 MB to list anything.
+            resource.setrlimit(resource.RLIMIT_AS, (160 * 1024 * 1024,) * 2)
+        done = subprocess.run([_binary, "--games"], env=self.env, capture_output=True,
+                              timeout=60, preexec_fn=address_space_of_160_mb)
+        self.assertEqual((done.returncode, done.stderr), (0, b""))
+        listed = done.stdout.decode().splitlines()
+        for line, path in zip(listed[1:3], [long_comment, long_line]):
+            self.assertRegex(line, rf"^run\t2026-12-16 10:00:00\tNormalno\t{state['lngScore']}\t"
+                             rf"{state['intBalls']}\t-\t{re.escape(path)}$")
+
+    def test_a_record_game_that_cannot_be_read_says_so(self):
+        if os.geteuid() != 0 or shutil.which("setpriv") is None:
+            self.skipTest("runs the game as another user, which needs root and setpriv")
+        record = self.fake_run("record-1.sim", KEPT_HEADING + b'# record game {"level":1,'
+                               b'"name":"Ana","played":9,"score":"40","started":"2026-12-13 '
+                               b'21:05:09"}\nload\nstate\n# {"intLevel":1}\n')
+        os.chmod(record, 0)
+        for folder in (self.folder, os.path.dirname(self.env["XDG_DATA_HOME"])):
+            os.chmod(folder, 0o755)
+        cases = [
+            (["--games"], 0, "", "record\t-\tNormalno\t-\t-\t-\t"
+             "missing: cannot be read: Permission denied"),
+            (["--replay", "record:1"], MISTAKE, "zidolom: the Normalno record game is missing: "
+             "cannot be read: Permission denied\n", ""),
+        ]
+        for args, status, told, listed in cases:
+            with self.subTest(args=args):
+                done = subprocess.run([*AS_NOBODY, _binary, *args], env=self.env,
+                                      capture_output=True, timeout=30)
+                self.assertEqual((done.returncode, done.stderr.decode()), (status, told))
+                self.assertIn(listed, done.stdout.decode())
+
+    def test_xdg_folders_that_are_relative_or_no_utf8_are_ignored(self):
+        home = os.path.join(self.folder, "home")
+        self.games = os.path.join(home, ".local", "share", "zidolom", "games")
+        config = os.path.join(home, ".config")
+        os.makedirs(config)
+        with open(os.path.join(config, "MALVINOR VORLO Zidolom.conf"), "w",
+                  encoding="utf-8") as records:
+            records.write("[VORLO%20Zidolom]\n1=40\nIgra%U010D1=Ana\n")
+        run = "2026-12-16_10-00-00_01.sim"
+        self.served_run(run)
+        record = self.record_game(b"load\nmenu level 1\n")
+        elsewhere = os.fsencode(os.path.join(self.folder, "elsewhere"))
+        cases = [
+            ("relative", b"data", b"cfg", b"'data' is no absolute path", b"'cfg' is no absolute path"),
+            ("no UTF-8", elsewhere + b"/d\xff", elsewhere + b"/c\xff",
+             b"'" + elsewhere + b"/d\\xff' is not UTF-8", b"'" + elsewhere + b"/c\\xff' is not UTF-8"),
+        ]
+        for name, data, config_home, data_why, config_why in cases:
+            with self.subTest(name):
+                # Where the games would go from this folder, or mangled.
+                os.makedirs(os.path.join(self.folder, "data", "zidolom", "games"), exist_ok=True)
+                env = {os.fsencode(key): os.fsencode(value) for key, value in self.env.items()}
+                env.update({b"HOME": os.fsencode(home), b"XDG_DATA_HOME": data,
+                            b"XDG_CONFIG_HOME": config_home})
+                done = subprocess.run([_binary, "--games"], env=env, cwd=self.folder,
+                                      capture_output=True, timeout=30)
+                self.assertEqual(done.stderr, b"zidolom: $XDG_CONFIG_HOME is ignored: " + config_why
+                                 + b"\nzidolom: $XDG_DATA_HOME is ignored: " + data_why + b"\n")
+                listed = done.stdout.decode().splitlines()
+                self.assertEqual(len(listed), 5, listed)
+                self.assertTrue(listed[1].endswith("\t" + os.path.join(self.games, run)), listed)
+                self.assertEqual(listed[3], "record\t2026-12-13 21:05:09\tNormalno\t0\t5\t0:09\t"
+                                 + record)
 
     def test_no_keep_replay_and_record_keep_nothing(self):
         recording = os.path.join(self.folder, "game.sim")

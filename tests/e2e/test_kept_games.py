@@ -117,10 +117,12 @@ class KeptGamesTest(unittest.TestCase):
         self.assertEqual((status, answers[-1]), (0, closing_comment(run_path)), errors)
         self.assertReplaysToTheRecord(record_path, "Ana")
 
-        # A game that sets no record leaves the record game alone.
+        # A game that sets no record leaves the record game alone; one in which no ball
+        # was served is not kept once closed.
         record_game = read_bytes(record_path)
         self.assertEqual(self.play(), "")
         self.assertEqual(read_bytes(record_path), record_game)
+        self.assertEqual(sorted(os.listdir(self.games)), sorted([run, NORMALNO]))
         self.assertEqual(self.replay_in_the_window("record:Normalno"),
                          [closing_comment(record_path)])
 
@@ -136,8 +138,8 @@ class KeptGamesTest(unittest.TestCase):
         self.assertNotEqual(read_bytes(record_path), record_game)
         self.assertReplaysToTheRecord(record_path, "Ivo")
         listed = self.command("--games").stdout.decode().splitlines()
-        self.assertEqual(len(listed), 7, listed)
-        self.assertRegex(listed[5], rf"^record\t[0-9: -]+\tNormalno\t{self.stored()['1']}\t0\t")
+        self.assertEqual(len(listed), 6, listed)
+        self.assertRegex(listed[4], rf"^record\t[0-9: -]+\tNormalno\t{self.stored()['1']}\t0\t")
 
     def test_a_data_folder_that_is_a_file(self):
         os.makedirs(self.config)

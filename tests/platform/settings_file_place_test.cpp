@@ -77,31 +77,66 @@ class SettingsFilePlaceTest : public QObject {
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome_.path()));
     }
 
-    // Which file holds the records on each system, decided in one place.
+    // Which file holds the records on each system, decided in one place. The
+    // XDG Base Directory rules ignore a relative path; a value that is no
+    // UTF-8 no Qt file name holds, so it is ignored too.
     void eachSystemHasOneIniFile_data() {
         QTest::addColumn<StoreSystem>("system");
-        QTest::addColumn<QString>("xdgConfigHome");
+        QTest::addColumn<QByteArray>("xdgConfigHome");
         QTest::addColumn<QString>("path");
-        QTest::newRow("Linux") << StoreSystem::Xdg << QString()
+        QTest::newRow("Linux") << StoreSystem::Xdg << QByteArray()
                                << "/home/ana/.config/MALVINOR VORLO Zidolom.conf";
-        QTest::newRow("Linux, $XDG_CONFIG_HOME") << StoreSystem::Xdg << "/srv/ana/cfg/"
+        QTest::newRow("Linux, $XDG_CONFIG_HOME") << StoreSystem::Xdg << QByteArray("/srv/ana/cfg/")
                                                  << "/srv/ana/cfg/MALVINOR VORLO Zidolom.conf";
         QTest::newRow("Linux, relative $XDG_CONFIG_HOME")
-            << StoreSystem::Xdg << "cfg"
-            << "/home/ana/cfg/MALVINOR VORLO Zidolom.conf";
-        QTest::newRow("Windows") << StoreSystem::Windows << QString()
+            << StoreSystem::Xdg << QByteArray("cfg")
+            << "/home/ana/.config/MALVINOR VORLO Zidolom.conf";
+        QTest::newRow("Linux, $XDG_CONFIG_HOME beyond ASCII")
+            << StoreSystem::Xdg << QByteArray("/srv/Igra\xc4\x8d")
+            << QString::fromUtf8("/srv/Igrač/MALVINOR VORLO Zidolom.conf");
+        QTest::newRow("Linux, $XDG_CONFIG_HOME no UTF-8")
+            << StoreSystem::Xdg << QByteArray("/srv/\xff")
+            << "/home/ana/.config/MALVINOR VORLO Zidolom.conf";
+        QTest::newRow("Windows") << StoreSystem::Windows << QByteArray()
                                  << "C:/Users/ana/AppData/Roaming/MALVINOR VORLO Zidolom.ini";
-        QTest::newRow("macOS") << StoreSystem::MacOs << QString()
+        QTest::newRow("macOS") << StoreSystem::MacOs << QByteArray()
                                << "/home/ana/Library/Preferences/MALVINOR VORLO Zidolom.ini";
     }
 
     void eachSystemHasOneIniFile() {
         QFETCH(StoreSystem, system);
-        QFETCH(QString, xdgConfigHome);
+        QFETCH(QByteArray, xdgConfigHome);
         QFETCH(QString, path);
-        const UserFolders folders{QStringLiteral("/home/ana"), xdgConfigHome,
+        const UserFolders folders{QStringLiteral("/home/ana"),
+                                  xdgConfigHome,
+                                  {},
                                   QStringLiteral("C:\\Users\\ana\\AppData\\Roaming")};
         QCOMPARE(zidolom::recordsFilePath(system, kApplication, folders), path);
+    }
+
+    // The kept games follow the same rules under $XDG_DATA_HOME, and what
+    // is ignored is told.
+    void theGamesFolderFollowsTheSameRules() {
+        const struct {
+            QByteArray xdgDataHome;
+            QString folder;
+            std::vector<std::string> told;
+        } cases[] = {
+            {{}, "/home/ana/.local/share/zidolom/games", {}},
+            {"/srv/data/", "/srv/data/zidolom/games", {}},
+            {"data",
+             "/home/ana/.local/share/zidolom/games",
+             {"$XDG_DATA_HOME is ignored: 'data' is no absolute path"}},
+            {"/srv/\xff",
+             "/home/ana/.local/share/zidolom/games",
+             {"$XDG_DATA_HOME is ignored: '/srv/\\xff' is not UTF-8"}},
+        };
+        for (const auto& [xdgDataHome, folder, told] : cases) {
+            const UserFolders folders{QStringLiteral("/home/ana"), {}, xdgDataHome, {}};
+            QCOMPARE(zidolom::keptGamesFolder(StoreSystem::Xdg, QStringLiteral("zidolom"), folders),
+                     folder);
+            QCOMPARE(zidolom::ignoredXdgVariables(folders), told);
+        }
     }
 
     // On Linux the store is the very file Qt's own store has always used.

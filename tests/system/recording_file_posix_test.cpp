@@ -97,5 +97,63 @@ TEST_F(RecordingFileTest, APipeWithAReaderTakesTheLines) {
     close(reader);
 }
 
+// Whether condition holds, found in a process of its own, which an open that
+// waits for a pipe's writer would hold up: that process is ended after a few
+// seconds, and the test fails.
+#define EXPECT_AT_ONCE(condition)           \
+    EXPECT_EXIT(                            \
+        {                                   \
+            alarm(5);                       \
+            std::exit((condition) ? 0 : 1); \
+        },                                  \
+        ::testing::ExitedWithCode(0), "")
+
+bool notAFile(const std::filesystem::path& path) {
+    const OpenedForReading opened = openRegularFile(path.string());
+    return std::holds_alternative<NoRegularFile>(opened) &&
+           std::get<NoRegularFile>(opened) == NoRegularFile::NotAFile;
+}
+
+// A pipe, or a link to one, named like a run or a record game is no file of
+// the games folder: nothing waits for its writer, nothing removes it.
+TEST_F(RecordingFileTest, APipeOrALinkToOneIsNeitherOpenedNorRemoved) {
+    const auto pipe = folder_ / "pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const auto link = folder_ / "2026-12-16_10-00-00_01.sim";
+    std::filesystem::create_symlink(pipe, link);
+    for (const auto& path : {pipe, link}) {
+        SCOPED_TRACE(path.string());
+        EXPECT_AT_ONCE(!lockedByAGame(path.string()));
+        EXPECT_AT_ONCE(!removeUnlessLocked(path.string()));
+        EXPECT_AT_ONCE(notAFile(path));
+        EXPECT_TRUE(std::filesystem::is_symlink(link) && std::filesystem::is_fifo(pipe));
+    }
+    const auto dangling = folder_ / "2026-12-16_10-00-00_02.sim";
+    std::filesystem::create_symlink(folder_ / "gone", dangling);
+    EXPECT_EQ(std::get<NoRegularFile>(openRegularFile(dangling.string())), NoRegularFile::Missing);
+}
+
+// Removing a run removes its name: a link, never the file it leads to.
+TEST_F(RecordingFileTest, RemovingALinkLeavesTheFileItLeadsTo) {
+    const auto file = folder_ / "elsewhere.sim";
+    std::ofstream(file) << "load\n";
+    const auto link = folder_ / "2026-12-16_10-00-00_01.sim";
+    std::filesystem::create_symlink(file, link);
+    EXPECT_TRUE(removeUnlessLocked(link.string()));
+    EXPECT_FALSE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(contents(file), "load\n");
+}
+
+// A run's game removes its file only while the name still leads to it.
+TEST_F(RecordingFileTest, AGameRemovesOnlyItsOwnFile) {
+    const auto path = folder_ / "run.sim";
+    const auto other = folder_ / "other.sim";
+    auto recording = opened(path, false, errors_);
+    std::ofstream(other) << "load\n";
+    std::filesystem::rename(other, path);
+    EXPECT_FALSE(recording->remove());
+    EXPECT_EQ(contents(path), "load\n");
+}
+
 }  // namespace
 }  // namespace zidolom

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <system_error>
 
@@ -113,6 +114,55 @@ TEST_F(RecordingFileTest, AFileAGameRecordsIntoIsLockedAndNeverRemoved) {
     EXPECT_FALSE(removeUnlessLocked(utf8(path)));
 }
 
+// A kept run that holds nothing worth keeping goes when its game ends, under
+// the game's own lock; nothing is written after it.
+TEST_F(RecordingFileTest, ARecordingRemovedGoesAndTakesNoMoreLines) {
+    const std::filesystem::path path = folder_ / "run.sim";
+    auto recording = opened(path, false, errors_);
+    ASSERT_NE(recording, nullptr);
+    recording->writeLine("load");
+    EXPECT_TRUE(recording->remove());
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_FALSE(recording->working());
+    recording->writeLine("state");
+    recording.reset();
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_FALSE(opened(kNullDevice, false, errors_)->remove());
+    EXPECT_EQ(errors_.str(), "");
+}
+
+// What the games folder reads it opens only where a regular file stands.
+TEST_F(RecordingFileTest, OnlyARegularFileIsOpenedForReading) {
+    const std::filesystem::path file = folder_ / "run.sim";
+    std::ofstream(file, std::ios::binary) << "load\nstate\n";
+    std::filesystem::create_directory(folder_ / "folder.sim");
+    const struct {
+        std::filesystem::path path;
+        std::optional<NoRegularFile> none;
+    } cases[] = {
+        {file, std::nullopt},
+        {folder_ / "missing.sim", NoRegularFile::Missing},
+        {folder_ / "no folder" / "run.sim", NoRegularFile::Missing},
+        {folder_ / "folder.sim", NoRegularFile::NotAFile},
+    };
+    for (const auto& [path, none] : cases) {
+        SCOPED_TRACE(utf8(path));
+        OpenedForReading opened = openRegularFile(utf8(path));
+        if (none) {
+            ASSERT_TRUE(std::holds_alternative<NoRegularFile>(opened));
+            EXPECT_EQ(std::get<NoRegularFile>(opened), *none);
+            continue;
+        }
+        ASSERT_TRUE(std::holds_alternative<std::unique_ptr<RegularFile>>(opened));
+        RegularFile& read = *std::get<std::unique_ptr<RegularFile>>(opened);
+        EXPECT_EQ(read.length(), 11);
+        char got[16] = {};
+        EXPECT_EQ(read.readAt(5, got, sizeof got), 6u);
+        EXPECT_EQ(std::string(got), "state\n");
+        EXPECT_EQ(read.readAt(11, got, sizeof got), 0u);
+    }
+}
+
 TEST_F(RecordingFileTest, TheNullDeviceTakesAnyNumberOfGames) {
     const auto first = opened(kNullDevice, false, errors_);
     const auto second = opened(kNullDevice, false, errors_);
@@ -146,6 +196,7 @@ class FillingDisk : public FileHandle {
         contents_.resize(static_cast<std::size_t>(length));
         return {};
     }
+    bool removeFile() override { return false; }
 
   private:
     std::string& contents_;
