@@ -3,6 +3,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
+#include <cstdint>
 #include <filesystem>
 #include <iostream>
 
@@ -25,6 +26,8 @@ namespace {
 constexpr int kMistake = 2;
 constexpr char kReplayLast[] = "last";
 constexpr char kReplayRecord[] = "record:";
+// A recording this big takes a second or more to check: the wait is told.
+constexpr std::uintmax_t kToldCheckBytes = 32'000'000;
 
 // A mistake names file names and options as they were typed, escaped as a
 // script line's are, so that what a terminal would act on is only shown.
@@ -59,6 +62,12 @@ RecordedPlay recordingInto(std::unique_ptr<LineSink> sink, const std::string& ho
 // Why the recording in the file at path cannot be replayed, told before any
 // window: played through headless, it meets the rules every replay applies.
 std::optional<std::string> unplayable(const std::string& path) {
+    std::error_code error;
+    const std::uintmax_t bytes = std::filesystem::file_size(path, error);
+    if (!error && bytes >= kToldCheckBytes) {
+        std::cerr << "zidolom: checking " << escaped(path) << " (" << bytes / 1'000'000
+                  << " MB) before it plays" << std::endl;
+    }
     auto opened = openScript(path, std::cerr);
     if (const auto* refusal = std::get_if<std::string>(&opened)) return *refusal;
     ScriptStream& whole = *std::get<std::unique_ptr<ScriptStream>>(opened);

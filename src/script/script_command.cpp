@@ -195,6 +195,9 @@ Command parse(const std::string& line) {
     const Words words = splitWords(line);
     if (words.empty()) throw ScriptError("empty command");
     const std::string& command = words[0];
+    // A recording is mostly ticks and keys: they are looked for first.
+    if (command == "tick") return parseTick(words);
+    if (command == "key") return parseKey(words);
     if (command == "load") return parseLoad(words);
     if (command == "store") return parseStore(line);
     if (command == "refuse-save") return parseRefuseSave(line);
@@ -223,8 +226,6 @@ Command parse(const std::string& line) {
     }
     if (command == "state") return State{};
     if (command == "rand") return parseRand(words);
-    if (command == "key") return parseKey(words);
-    if (command == "tick") return parseTick(words);
     if (command == "menu") return parseMenu(words);
     throw ScriptError("unknown command " + zidolom::quoted(command));
 }

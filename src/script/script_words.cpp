@@ -1,5 +1,6 @@
 #include "script/script_words.h"
 
+#include <algorithm>
 #include <charconv>
 #include <locale>
 #include <sstream>
@@ -10,10 +11,23 @@
 
 namespace zidolom {
 
+namespace {
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+}  // namespace
+
+// Split by hand, on the ASCII blanks alone: the same in every locale, and far
+// cheaper than a string stream for every line of a long recording.
 std::vector<std::string> splitWords(const std::string& line) {
-    std::istringstream in(line);
     std::vector<std::string> words;
-    for (std::string word; in >> word;) words.push_back(word);
+    for (auto at = line.begin(); at != line.end();) {
+        const auto start = std::find_if_not(at, line.end(), isBlank);
+        at = std::find_if(start, line.end(), isBlank);
+        if (start != at) words.emplace_back(start, at);
+    }
     return words;
 }
 

@@ -7,7 +7,8 @@
 
 namespace zidolom {
 
-// The words of a script line, split at runs of spaces and tabs.
+// The words of a script line, split at runs of spaces, tabs and the other
+// ASCII blanks.
 std::vector<std::string> splitWords(const std::string& line);
 
 // The text after the command word and one space, kept exactly.

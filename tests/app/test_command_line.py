@@ -186,6 +186,14 @@ class CommandLineTest(unittest.TestCase):
                 self.assertMistake(done, f"zidolom: {path}: {message}")
                 self.assertEqual(done.stderr.decode().count("\n"), 1, done.stderr)
 
+    def test_checking_a_big_recording_is_told(self):
+        path = self.script("big.sim", "load\n" + "tick paddle 1\n" * 2_600_000 + "jump\n")
+        done = self.run_game("--replay", path)
+        self.assertEqual(done.returncode, MISTAKE)
+        self.assertEqual(done.stderr.decode(),
+                         f"zidolom: checking {path} (36 MB) before it plays\n"
+                         f"zidolom: {path}: line 2600002: unknown command 'jump'\n")
+
     def test_a_recording_never_writes_over_a_file_unless_told(self):
         older = self.script("older.sim", "an older game\n")
         self.assertMistake(self.run_game("--record", older),
