@@ -42,10 +42,11 @@ class ReplayPaceTest(unittest.TestCase):
         cls.closing = cls.lines[-1][2:]
         folder = cls.enterClassContext(tempfile.TemporaryDirectory(prefix="zidolom-pace-"))
         # A copy that tells how far it is; each state line takes what happened
-        # since the last one, so its answers are zidolom-sim's for the copy.
+        # since the last one, so its answers are zidolom-sim's for the copy, and
+        # the closing comment, which lists what happened since the start, is left out.
         cls.told = os.path.join(folder, "told.sim")
         with open(cls.told, "w", encoding="utf-8") as told:
-            told.write(with_state_lines(cls.lines))
+            told.write(with_state_lines(cls.lines[:-1]))
         sim = os.path.join(os.path.dirname(e2e_case.binary()), "zidolom-sim")
         with open(cls.told, "rb") as told:
             cls.told_answers, status, errors = simulate(sim, told.read())
