@@ -6,6 +6,7 @@
 #include "engine/key_codes.h"
 #include "records/high_scores.h"
 #include "session/game_events.h"
+#include "session/recorded_ports.h"
 #include "session/recorder.h"
 #include "session/replay.h"
 #include "session/saved_records.h"

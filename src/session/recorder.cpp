@@ -5,6 +5,7 @@
 
 #include "records/high_scores.h"
 #include "script/script_lines.h"
+#include "session/stored_text.h"
 
 namespace zidolom {
 
@@ -12,19 +13,6 @@ namespace {
 
 // The longest text of a piece line.
 constexpr std::size_t kPieceBytes = 60000;
-
-// The stored text, or nothing when the key is not there: a key that is
-// there reads the same whatever the default.
-std::optional<std::string> storedText(SettingsStore& store, const std::string& key,
-                                      const std::string& application = HighScores::kApplication,
-                                      const std::string& section = HighScores::kSection) {
-    const auto read = [&](const char* fallback) {
-        return store.GetSetting(application, section, key, fallback);
-    };
-    std::string text = read("");
-    if (text != read("-")) return std::nullopt;
-    return text;
-}
 
 // Adds the tick to the run when it is of the run's clock and the run stays
 // within `longest` ticks; says whether it did.
@@ -256,57 +244,6 @@ void Recorder::flushDraws() {
 
 void Recorder::write(const std::string& line) {
     if (!finished_) sink_.writeLine(line);
-}
-
-float RecordedRandom::Rnd() {
-    const float value = inner_.Rnd();
-    recorder_.draw(value);
-    return value;
-}
-
-SettingsStore::WriteResult RecordedStore::WriteSettings(const std::string& application,
-                                                        const std::string& section,
-                                                        const Changes& changes) {
-    const WriteResult result = inner_.WriteSettings(application, section, changes);
-    switch (result) {
-        case WriteResult::Written:
-            recorder_.saved();
-            break;
-        case WriteResult::Refused:
-            recorder_.refused(inner_.Location(application), inner_.RefusalCause());
-            break;
-        case WriteResult::Overtaken:
-            recorder_.overtaken(standing(application, section, changes));
-            break;
-    }
-    return result;
-}
-
-// The keys the overtaken save was about, then the rest of the record table,
-// as the other game left them: the game sees them from now on.
-StandingKeys RecordedStore::standing(const std::string& application, const std::string& section,
-                                     const Changes& changes) {
-    std::vector<std::string> keys;
-    const auto add = [&keys](const std::string& key) {
-        if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(key);
-    };
-    for (const auto& [key, text] : changes.unchanged) add(key);
-    for (const auto& [key, text] : changes.saved) add(key);
-    for (const std::string& key : changes.removed) add(key);
-    for (const std::string& key : HighScores::storeKeys()) add(key);
-    StandingKeys standing;
-    for (const std::string& key : keys) {
-        standing.emplace_back(key, storedText(inner_, key, application, section));
-    }
-    return standing;
-}
-
-std::string RecordedPrompt::InputBox(const std::string& prompt, const std::string& title,
-                                     const std::string& defaultText) {
-    recorder_.promptOpens();
-    std::string typed = inner_.InputBox(prompt, title, defaultText);
-    recorder_.answer(typed);
-    return typed;
 }
 
 }  // namespace zidolom

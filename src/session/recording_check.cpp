@@ -2,28 +2,11 @@
 
 #include "script/script_error.h"
 #include "script/script_reader.h"
-#include "session/headless_outputs.h"
-#include "session/manual_clock.h"
+#include "session/headless_stage.h"
 #include "session/script_runner.h"
 #include "session/solid_pictures.h"
 
 namespace zidolom {
-
-namespace {
-
-struct HeadlessStage {
-    ManualClock ballClock;
-    ManualClock paddleClock;
-    HeadlessOutputs outputs;
-
-    Stage stage() {
-        return {ballClock, paddleClock, outputs, outputs, [this](GameClock clock) {
-                    return (clock == GameClock::Ball ? ballClock : paddleClock).reading();
-                }};
-    }
-};
-
-}  // namespace
 
 RecordingCheck checkRecording(std::istream& script) {
     HeadlessStage headless;

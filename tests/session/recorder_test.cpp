@@ -4,6 +4,7 @@
 #include "script/script_reader.h"
 #include "session/memory_store.h"
 #include "session/queued_random.h"
+#include "session/recorded_ports.h"
 #include "session/recorder.h"
 #include "session/scripted_prompt.h"
 #include "support/lines_kept.h"
