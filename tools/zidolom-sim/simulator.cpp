@@ -11,12 +11,8 @@
 namespace zidolom {
 
 Simulator::Simulator()
-    : runner_({ballClock_, paddleClock_, outputs_, outputs_,
-               [this](GameClock clock) {
-                   return (clock == GameClock::Ball ? ballClock_ : paddleClock_).reading();
-               }},
-              std::nullopt, [](const script::Load& load) { return solidPictures(load); },
-              {&answers_, true}) {}
+    : runner_(headless_.stage(), std::nullopt,
+              [](const script::Load& load) { return solidPictures(load); }, {&answers_, true}) {}
 
 void Simulator::run(const script::Command& command, std::string& out) {
     if (script::notFromAGame(command) == nullptr) {

@@ -3,10 +3,9 @@
 #include <sstream>
 #include <string>
 
-#include "session/manual_clock.h"
 #include "script/script_command.h"
 #include "script/script_error.h"
-#include "session/headless_outputs.h"
+#include "session/headless_stage.h"
 #include "session/script_runner.h"
 
 namespace zidolom {
@@ -35,9 +34,7 @@ class Simulator {
     void carry(const script::Stamp& stamp, std::string& out);
     void carry(const script::Close& close, std::string& out);
 
-    ManualClock ballClock_;
-    ManualClock paddleClock_;
-    HeadlessOutputs outputs_;
+    HeadlessStage headless_;
     std::ostringstream answers_;
     ScriptRunner runner_;
 };
