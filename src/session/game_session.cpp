@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/field_size.h"
 #include "engine/key_codes.h"
 #include "records/high_scores.h"
 #include "session/game_events.h"
@@ -11,6 +12,7 @@
 #include "session/replay.h"
 #include "session/saved_records.h"
 #include "session/switched_cues.h"
+#include "session/switched_view.h"
 
 namespace zidolom {
 
@@ -37,7 +39,7 @@ struct GameSession::Recording {
 };
 
 struct GameSession::Viewing {
-    Viewing(ReplayedPlay play, CuePlayer& speakers)
+    Viewing(ReplayedPlay play, const Stage& stage)
         : replay(std::make_unique<Replay>(std::move(play.script))),
           name(std::move(play.name)),
           answers(play.answers),
@@ -45,7 +47,8 @@ struct GameSession::Viewing {
           reopen(std::move(play.reopen)),
           length(play.length),
           from(play.from),
-          cues(speakers) {}
+          cues(stage.cues),
+          view(stage.view) {}
 
     std::unique_ptr<Replay> replay;
     std::string name;
@@ -54,8 +57,9 @@ struct GameSession::Viewing {
     std::function<std::unique_ptr<ScriptStream>()> reopen;
     std::optional<long long> length;
     std::optional<long long> from;
-    // The viewer's own sound switch.
+    // The viewer's own sound switch, and the window hushed during a jump.
     SwitchedCues cues;
+    SwitchedView view;
     ReplayPace pace;
     std::function<void(bool differed)> ended;
     bool toldEnded = false;
@@ -75,7 +79,7 @@ std::unique_ptr<Part> partFor(PlayMode& mode, Port& port) {
 GameSession::GameSession(Stage stage, PlayerPorts player, PlayMode mode)
     : player_(player),
       recording_(partFor<Recording, RecordedPlay>(mode, player_)),
-      viewing_(partFor<Viewing, ReplayedPlay>(mode, stage.cues)),
+      viewing_(partFor<Viewing, ReplayedPlay>(mode, stage)),
       stage_(gameStage(std::move(stage))),
       runner_(makeRunner()) {}
 
@@ -92,7 +96,7 @@ std::optional<PlayerPorts> GameSession::gamePlayer() {
 // A replay is heard through the viewer's own sound switch.
 Stage GameSession::gameStage(Stage stage) {
     if (!viewing_) return stage;
-    return {stage.ballClock, stage.paddleClock, viewing_->cues, stage.view,
+    return {stage.ballClock, stage.paddleClock, viewing_->cues, viewing_->view,
             std::move(stage.readClock)};
 }
 
@@ -236,12 +240,15 @@ RecordedBox GameSession::recordedBox() const {
 
 bool GameSession::playTo(long long ms, bool heard) {
     if (!viewing_) return false;
-    if (ms < playTime() && !startReplayAgain()) return false;
     viewing_->cues.hush(!heard);
-    viewing_->replay->playTo(ms, *runner_);
+    viewing_->view.hush();
+    const bool moved = ms >= playTime() || startReplayAgain();
+    if (moved) viewing_->replay->playTo(ms, *runner_);
     viewing_->cues.hush(false);
+    const GameState& st = game().state();
+    viewing_->view.wholeChanged({0, 0, st.intFieldWidth, fieldHeight(st.intBallSize)});
     tellIfReplayEnded();
-    return true;
+    return moved;
 }
 
 // A jump back plays the game again from the script's start, on a game of its
