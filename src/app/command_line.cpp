@@ -12,6 +12,7 @@
 #include "platform/kept_games.h"
 #include "platform/qt_settings_store.h"
 #include "platform/records_file_place.h"
+#include "platform/terminal.h"
 #include "record_games.h"
 #include "script/script_error.h"
 #include "script/script_words.h"
@@ -24,6 +25,8 @@ namespace zidolom {
 namespace {
 
 constexpr int kMistake = 2;
+// What was asked could not be done: the games folder could not be read.
+constexpr int kFailure = 1;
 constexpr char kReplayLast[] = "last";
 constexpr char kReplayRecord[] = "record:";
 // A recording this big takes a second or more to check: the wait is told.
@@ -258,8 +261,10 @@ std::variant<PlayMode, int> readCommandLine(int argc, char* argv[]) {
     const KeptGames kept(KeptGames::defaultFolder());
     if (parser.isSet(games)) {
         QtSettingsStore store;
-        listGames(kept, store, std::cout);
-        return 0;
+        if (listGames(kept, store, std::cout, standardOutputIsATerminal())) return 0;
+        std::cerr << "zidolom: the games folder " << escaped(filePath(kept.folder()))
+                  << " cannot be read" << std::endl;
+        return kFailure;
     }
     if (parser.isSet(replay)) {
         const auto file = replayedFile(localPath(parser.value(replay)), kept);
