@@ -211,7 +211,10 @@ std::variant<PlayMode, int> readCommandLine(int argc, char* argv[]) {
         QStringLiteral("replay"),
         QStringLiteral("Replays the game recorded in <file>; 'last' replays the last game kept, "
                        "'record:LEVEL' the record game of LEVEL (") +
-            QString::fromStdString(levelNames()) + QStringLiteral(")."),
+            QString::fromStdString(levelNames()) +
+            QStringLiteral("). While it plays, Left and Right jump 5 seconds back and forward, "
+                           "Home goes to the start, Space pauses and resumes, + (or =) and - "
+                           "double and halve the speed, End plays the rest at once."),
         QStringLiteral("file"));
     const QCommandLineOption games(QStringLiteral("games"),
                                    QStringLiteral("Lists the games kept and the record games."));
