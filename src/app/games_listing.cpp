@@ -19,7 +19,7 @@ std::string field(const std::optional<long long>& value) {
 }
 
 std::string levelField(const std::optional<long long>& level) {
-    if (!level || *level < 0 || *level >= HighScores::kLevelCount) return kNone;
+    if (!level || *level < 0 || *level >= kLevelCount) return kNone;
     return levelName(static_cast<int>(*level));
 }
 
@@ -29,14 +29,8 @@ std::string duration(long long seconds) {
     return std::to_string(seconds / 60) + (seconds % 60 < 10 ? ":0" : ":") + secondsText;
 }
 
-// A run's file name begins with its start time, yyyy-MM-dd_HH-mm-ss.
-QDateTime runStart(const QString& path) {
-    return QDateTime::fromString(QFileInfo(path).fileName().left(19),
-                                 QStringLiteral("yyyy-MM-dd_HH-mm-ss"));
-}
-
 void listRun(const QString& path, std::ostream& out) {
-    const QDateTime start = runStart(path);
+    const QDateTime start = KeptGames::runStart(path);
     const bool playing = KeptGames::inUse(path);
     const KeptGames::Closing state = playing ? KeptGames::Closing{} : KeptGames::closingState(path);
     const std::string played =
@@ -69,8 +63,7 @@ void listRecordGame(const KeptGames& games, int level, SettingsStore& store, std
 void listGames(const KeptGames& games, SettingsStore& store, std::ostream& out) {
     out << "game\tdate\tlevel\tscore\tballs\tplayed\tfile\n";
     for (const QString& path : games.runs()) listRun(path, out);
-    for (int level = 0; level < HighScores::kLevelCount; ++level)
-        listRecordGame(games, level, store, out);
+    for (int level = 0; level < kLevelCount; ++level) listRecordGame(games, level, store, out);
     out << std::flush;
 }
 

@@ -9,7 +9,6 @@
 #include "session/recorded_ports.h"
 #include "session/recorder.h"
 #include "session/replay.h"
-#include "session/saved_records.h"
 #include "session/switched_cues.h"
 
 namespace zidolom {
@@ -21,18 +20,16 @@ struct GameSession::Recording {
           random(player.random, recorder),
           prompt(player.prompt, recorder),
           store(player.store, recorder),
-          saved(store),
           messages(player.messages, recorder) {}
 
-    PlayerPorts ports() { return {random, prompt, messages, saved}; }
+    PlayerPorts ports() { return {random, prompt, messages, store}; }
 
     RecordedPlay play;
     Recorder recorder;
     RecordedRandom random;
     RecordedPrompt prompt;
+    // Also notes which levels' records the game has set.
     RecordedStore store;
-    // Which levels' records the game has set.
-    SavedRecords saved;
     RecordedMessageBox messages;
 };
 
@@ -158,7 +155,7 @@ void GameSession::play(const script::Command& command) {
 }
 
 void GameSession::tellRecordsSet() {
-    for (const int level : recording_->saved.take()) tellRecordSet(level);
+    for (const int level : recording_->store.takeRecordsSet()) tellRecordSet(level);
 }
 
 // A record another game beat meanwhile is no longer this game's, and a game

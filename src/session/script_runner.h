@@ -8,9 +8,10 @@
 
 #include "engine/game.h"
 #include "records/high_scores.h"
-#include "script/replay_script.h"
+#include "script/game_script_rules.h"
 #include "script/script_command.h"
 #include "script/state_json.h"
+#include "script/text_pieces.h"
 #include "session/headless_outputs.h"
 #include "session/memory_store.h"
 #include "session/play_log.h"
@@ -110,7 +111,6 @@ class ScriptRunner {
     };
 
     void carry(const script::Command& command);
-    script::Command withPieces(script::Command command);
     // Throws StateDiffers when the state a recording wrote is not the last one answered.
     void compare(const StateDigest& recorded) const;
     void holdAsking(const script::Command& event);
@@ -135,8 +135,7 @@ class ScriptRunner {
     PlayLog log_;
     HighScores records_;
     std::optional<Game> game_;
-    // The text of the pieces read so far.
-    std::string pieces_;
+    script::PieceJoiner pieces_;
     // The last state line answered, as a recording's comment after it is held against.
     StateDigest lastState_;
     // An answer-after line came: the next event is held.

@@ -4,22 +4,25 @@
 #include <cstddef>
 
 #include "engine/difficulty.h"
+#include "ui/version.h"
 
 // Every text the game window shows, in one place, but for the levels' names,
 // which the engine holds.
 namespace zidolom::texts {
 
-inline constexpr const char* kCaption = "VORLO Zidolom 1.1";
+inline constexpr const char* kCaption = "VORLO Zidolom " ZIDOLOM_VERSION;
 // The caption while a recorded game is replayed, paused, and once the replay is over.
-inline constexpr const char* kReplayCaption = "VORLO Zidolom 1.1 – Snimka";
-inline constexpr const char* kReplayPausedCaption = "VORLO Zidolom 1.1 – Snimka (pauza)";
+inline constexpr const char* kReplayCaption = "VORLO Zidolom " ZIDOLOM_VERSION " – Snimka";
+inline constexpr const char* kReplayPausedCaption =
+    "VORLO Zidolom " ZIDOLOM_VERSION " – Snimka (pauza)";
 // After the replay caption, its speed from a quarter to sixteen times the
 // recorded pace; the recorded pace shows none.
 inline constexpr const char* kReplaySpeeds[] = {" ¼×", " ½×", "", " 2×", " 4×", " 8×", " 16×"};
-inline constexpr const char* kReplayEndedCaption = "VORLO Zidolom 1.1 – Snimka je završila";
+inline constexpr const char* kReplayEndedCaption =
+    "VORLO Zidolom " ZIDOLOM_VERSION " – Snimka je završila";
 // The recording was changed, or made by another version: its game ends otherwise.
 inline constexpr const char* kReplayDifferedCaption =
-    "VORLO Zidolom 1.1 – Snimka je završila drukčije nego igra";
+    "VORLO Zidolom " ZIDOLOM_VERSION " – Snimka je završila drukčije nego igra";
 inline constexpr const char* kGameMenu = "&Igra";
 inline constexpr const char* kAbout = "&Autor";
 inline constexpr const char* kHighScore = "&Rekord";

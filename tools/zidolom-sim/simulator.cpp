@@ -2,8 +2,9 @@
 
 #include <cstdio>
 
-#include "engine/closing_path.h"
+#include "closing_tally.h"
 #include "engine/playfield.h"
+#include "script/command_kinds.h"
 #include "script/state_fields.h"
 #include "script/state_json.h"
 #include "session/solid_pictures.h"
@@ -15,7 +16,7 @@ Simulator::Simulator()
               [](const script::Load& load) { return solidPictures(load); }, {&answers_, true}) {}
 
 void Simulator::run(const script::Command& command, std::string& out) {
-    if (script::notFromAGame(command) == nullptr) {
+    if (script::notFromAGame(command).empty()) {
         runner_.run(command);
         out += answers_.str();
         answers_.str({});
