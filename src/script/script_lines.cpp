@@ -27,7 +27,7 @@ std::string line(const Load& load) {
     const Load shipped;
     std::string text(term::kLoad);
     const auto option = [&text](std::string_view name, const std::string& value) {
-        text = words(text, std::string(name) + value);
+        ((text += ' ') += name) += value;
     };
     if (load.ball != shipped.ball) option(term::kBallOption, std::to_string(load.ball));
     if (load.blockWidth != shipped.blockWidth || load.blockHeight != shipped.blockHeight) {

@@ -20,10 +20,10 @@ bool wellFormed(std::string_view text) {
     return true;
 }
 
-std::string repeated(const std::string& part, std::size_t times) {
-    std::string text;
-    for (std::size_t i = 0; i < times; ++i) text += part;
-    return text;
+// The start, then the part that many times.
+std::string repeated(std::string start, const std::string& part, std::size_t times) {
+    for (std::size_t i = 0; i < times; ++i) start += part;
+    return start;
 }
 
 // Every piece and the part the line keeps are whole UTF-8 text of at most
@@ -37,9 +37,9 @@ TEST(TextPieces, CutBetweenCharactersAndJoinBack) {
         {"short", "Ana", 0},
         {"exactly a piece", std::string(kPieceBytes, 'A'), 0},
         {"a byte more", std::string(kPieceBytes + 1, 'A'), 1},
-        {"a cut inside a two-byte character", "A" + repeated("č", kPieceBytes), 2},
-        {"a cut inside a three-byte character", "A" + repeated("€", kPieceBytes / 2), 1},
-        {"a cut inside a four-byte character", "AB" + repeated("😀", 40000), 2},
+        {"a cut inside a two-byte character", repeated("A", "č", kPieceBytes), 2},
+        {"a cut inside a three-byte character", repeated("A", "€", kPieceBytes / 2), 1},
+        {"a cut inside a four-byte character", repeated("AB", "😀", 40000), 2},
     };
     for (const auto& c : cases) {
         Command command = Answer{c.text};
