@@ -98,8 +98,6 @@ class ScriptRunner {
     // on a player's game, which has none.
     MemoryStore& scriptedStore() { return scripted().store; }
     const MemoryStore& scriptedStore() const { return scripted().store; }
-    // How often a scripted game's name prompt was shown; throws as scriptedStore.
-    int promptsShown() const { return scripted().prompt.shownCount(); }
 
   private:
     // Draws, answers and records as the script's lines set them.
