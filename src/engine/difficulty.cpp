@@ -15,7 +15,7 @@ void Game::SelectLevel(int16_t index) {
 }
 
 void Game::mnuLevel_Click(int16_t index) {
-    // The menu has an item a level only; anything else is no click at all. A
+    // The menu has one item a level; anything else is no click at all. A
     // closing game keeps its level.
     if (controls_.mnuLevelMainEnabled && index >= 0 && index < kLevelCount &&
         PaddleTimer_ != nullptr) {

@@ -43,7 +43,7 @@ class RecordedStore : public SettingsStore {
     }
     Refusal RefusalCause() override { return inner_.RefusalCause(); }
 
-    // The levels noted since the last call.
+    // The levels whose record score a save wrote since the last call.
     std::vector<int> takeRecordsSet() { return std::exchange(recordsSet_, {}); }
 
   private:
