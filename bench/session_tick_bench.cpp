@@ -5,6 +5,7 @@
 #include "session/game_session.h"
 #include "support/fake_game.h"
 #include "support/fake_window.h"
+#include "support/recording_session.h"
 
 namespace zidolom {
 namespace {
@@ -40,13 +41,9 @@ BENCHMARK(BM_LivePaddleTick);
 
 void BM_RecordedPaddleTick(benchmark::State& state) {
     FakeWindow window;
-    auto lines = std::make_unique<CountedLines>();
-    CountedLines& counted = *lines;
-    RecordedPlay mode;
-    mode.recording = std::move(lines);
-    GameSession session(window.stage(), window.player(), std::move(mode));
-    sweep(state, session, window);
-    state.counters["lines"] = static_cast<double>(counted.lines);
+    RecordingSession<CountedLines> recorded(window);
+    sweep(state, recorded.session, window);
+    state.counters["lines"] = static_cast<double>(recorded.lines.lines);
 }
 BENCHMARK(BM_RecordedPaddleTick);
 

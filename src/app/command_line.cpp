@@ -19,6 +19,7 @@
 #include "session/recording_check.h"
 #include "session/recording_file_sink.h"
 #include "system/script_stream.h"
+#include "ui/version.h"
 
 namespace zidolom {
 
@@ -133,8 +134,8 @@ std::variant<std::string, int> replayedFile(const std::string& value, const Kept
     const std::string word = value.substr(sizeof kReplayRecord - 1);
     const std::optional<int> level = levelOfWord(word);
     if (!level) {
-        return optionMistake("--replay record: takes " + levelNames() + ", 0, 1 or 2, not " +
-                             zidolom::quoted(word));
+        return optionMistake("--replay record: takes " + levelNames() + ", " + levelNumbers() +
+                             ", not " + zidolom::quoted(word));
     }
     QtSettingsStore store;
     const auto current = currentRecordGame(games, *level, store);

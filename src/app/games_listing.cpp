@@ -27,7 +27,7 @@ std::string field(const std::optional<long long>& value) {
 }
 
 std::string levelField(const std::optional<long long>& level) {
-    if (!level || *level < 0 || *level >= HighScores::kLevelCount) return kNone;
+    if (!level || *level < 0 || *level >= kLevelCount) return kNone;
     return levelName(static_cast<int>(*level));
 }
 
@@ -38,17 +38,11 @@ std::string played(const QString& path) {
     return check != nullptr ? playClock(check->playTime) : kNone;
 }
 
-// A run's file name begins with its start time, yyyy-MM-dd_HH-mm-ss.
-QDateTime runStart(const QString& path) {
-    return QDateTime::fromString(QFileInfo(path).fileName().left(19),
-                                 QStringLiteral("yyyy-MM-dd_HH-mm-ss"));
-}
-
 Row runRow(const QString& path) {
     const bool playing = KeptGames::inUse(path);
     const KeptGames::Closing state = playing ? KeptGames::Closing{} : KeptGames::closingState(path);
     return {"run",
-            runStart(path).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString(),
+            KeptGames::runStart(path).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString(),
             levelField(state.level),
             field(state.score),
             field(state.balls),
@@ -126,7 +120,7 @@ bool listGames(const KeptGames& games, SettingsStore& store, std::ostream& out, 
         return false;
     std::vector<Row> rows{kHeading};
     for (const QString& path : games.runs()) rows.push_back(runRow(path));
-    for (int level = 0; level < HighScores::kLevelCount; ++level)
+    for (int level = 0; level < kLevelCount; ++level)
         rows.push_back(recordRow(games, level, store));
     aligned ? printAligned(rows, out) : printTabbed(rows, out);
     out << std::flush;

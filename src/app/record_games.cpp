@@ -10,6 +10,7 @@
 #include "engine/difficulty.h"
 #include "platform/kept_file.h"
 #include "records/high_scores.h"
+#include "script/script_lines.h"
 #include "script/script_words.h"
 #include "session/recording_check.h"
 #include "system/script_stream.h"
@@ -130,14 +131,14 @@ std::optional<int> levelOfWord(const std::string& word) {
         letters.removeIf([](QChar letter) { return letter.isMark(); });
         return letters.toCaseFolded();
     };
-    for (int level = 0; level < HighScores::kLevelCount; ++level) {
+    for (int level = 0; level < kLevelCount; ++level) {
         if (plain(word) == plain(kLevelNames[level]) || word == std::to_string(level)) return level;
     }
     return std::nullopt;
 }
 
 std::string levelName(int level) {
-    if (level < 0 || level >= HighScores::kLevelCount) return "-";
+    if (level < 0 || level >= kLevelCount) return "-";
     return kLevelNames[level];
 }
 
@@ -145,6 +146,14 @@ std::string levelNames() {
     std::string names;
     for (const char* name : kLevelNames) names += (names.empty() ? "" : ", ") + std::string(name);
     return names;
+}
+
+std::string levelNumbers() {
+    std::string numbers = "0";
+    for (int level = 1; level < kLevelCount; ++level) {
+        numbers += (level + 1 < kLevelCount ? ", " : " or ") + std::to_string(level);
+    }
+    return numbers;
 }
 
 void keepRecordGame(const KeptGames& games, const QString& runPath, const QDateTime& started,
@@ -170,7 +179,9 @@ void keepRecordGame(const KeptGames& games, const QString& runPath, const QDateT
         kept.cancelWriting();
         return fail(QString::fromStdString(failed.code().message()));
     }
-    kept.write(QByteArray::fromStdString("state\n# " + set.stateJson + '\n'));
+    for (const std::string& line : script::stateLines(set.stateJson)) {
+        kept.write(QByteArray::fromStdString(line + '\n'));
+    }
     if (!kept.commit()) fail(kept.errorString());
 }
 

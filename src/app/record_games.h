@@ -36,6 +36,8 @@ std::optional<int> levelOfWord(const std::string& word);
 std::string levelName(int level);
 // Every level's name, in order, as a sentence lists them: "Lako, Normalno, Teško".
 std::string levelNames();
+// Every level's number, in order, as a sentence lists them: "0, 1 or 2".
+std::string levelNumbers();
 
 // Keeps the recording of the run at runPath so far as the level's record
 // game, replacing the one before: its heading, a line naming the record, the

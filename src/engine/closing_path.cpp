@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/twips.h"
+
 namespace zidolom {
 
 int32_t ClosingFloor(const TaskbarRect& rctTaskbar, double screenHeightTwips) {
@@ -58,24 +60,6 @@ ClosingMove ClosingPath::bounceMove(int32_t dy) {
 ClosingMove ClosingPath::finalMove() {
     top_ += lngStep_;
     return {top_, left_, false};
-}
-
-ClosingTally TallyClosingPath(int32_t lngFloor, int64_t top) {
-    ClosingTally tally;
-    tally.finalTop = top;
-    ClosingPath path(lngFloor, top, 0);
-    while (const std::optional<ClosingMove> move = path.next()) {
-        if (!move->processEvents) {
-            ++tally.finalMoves;
-        } else if (move->top > tally.finalTop) {
-            ++tally.down;
-        } else {
-            ++tally.up;
-        }
-        tally.drift = move->left;
-        tally.finalTop = move->top;
-    }
-    return tally;
 }
 
 }  // namespace zidolom

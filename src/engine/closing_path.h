@@ -7,9 +7,6 @@
 
 namespace zidolom {
 
-// The game window's lengths on screen: 15 twips to a pixel.
-inline constexpr int32_t kTwipsPerPixel = 15;
-
 // The line the closing window lands on: the taskbar's top edge, or the
 // screen's bottom when there is no taskbar below the screen's top.
 int32_t ClosingFloor(const TaskbarRect& rctTaskbar, double screenHeightTwips);
@@ -47,17 +44,5 @@ class ClosingPath {
     int64_t left_;
     Phase phase_ = Phase::Fall;
 };
-
-// The closing show from a start, counted: bounce moves down and up, the
-// drift they add, and the final fall's moves and end.
-struct ClosingTally {
-    int64_t down = 0;
-    int64_t up = 0;
-    int64_t drift = 0;
-    int64_t finalMoves = 0;
-    int64_t finalTop = 0;
-};
-
-ClosingTally TallyClosingPath(int32_t lngFloor, int64_t top);
 
 }  // namespace zidolom

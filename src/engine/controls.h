@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/difficulty.h"
+
 namespace zidolom {
 
 // What the window's labels and menus show; the game writes it, a view draws it.
@@ -11,7 +13,7 @@ struct Controls {
     std::string lblScore;
     std::string lblBallsLeft;
     bool mnuLevelMainEnabled = true;
-    std::array<bool, 3> mnuLevelChecked{};
+    std::array<bool, kLevelCount> mnuLevelChecked{};
     // The sound flag lives in the check mark, as a 16-bit truth value.
     int16_t mnuSoundChecked = -1;
 };

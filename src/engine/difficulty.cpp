@@ -5,7 +5,7 @@
 namespace zidolom {
 
 void Game::SelectLevel(int16_t index) {
-    controls_.mnuLevelChecked = {false, false, false};
+    controls_.mnuLevelChecked = {};
     const LevelPeriods& periods = kLevelPeriods[static_cast<size_t>(index)];
     if (BallTimer_ != nullptr) BallTimer_->setPeriod(periods.ball);
     if (PaddleTimer_ != nullptr) PaddleTimer_->setPeriod(periods.paddle);
@@ -15,9 +15,10 @@ void Game::SelectLevel(int16_t index) {
 }
 
 void Game::mnuLevel_Click(int16_t index) {
-    // The menu has three items only; anything else is no click at all. A
+    // The menu has one item a level; anything else is no click at all. A
     // closing game keeps its level.
-    if (controls_.mnuLevelMainEnabled && index >= 0 && index <= 2 && PaddleTimer_ != nullptr) {
+    if (controls_.mnuLevelMainEnabled && index >= 0 && index < kLevelCount &&
+        PaddleTimer_ != nullptr) {
         SelectLevel(index);
     }
 }

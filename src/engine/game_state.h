@@ -25,7 +25,7 @@ struct GameState {
     int16_t intPaddleDir = 0;
     int16_t intRows = 0;
     int16_t intBlockIndex = 0;
-    std::array<std::string, kLevelNames.size()> vntLevelNames;
+    std::array<std::string, kLevelCount> vntLevelNames;
     int16_t intLevel = 0;
     int32_t lngScore = 0;
     int32_t lngLevelScore = 0;

@@ -1,13 +1,14 @@
 #include "platform/cue_files.h"
 
+#include "script/cue_names.h"
+
 namespace zidolom {
 
 CueFiles cueFilesIn(const std::string& folder) {
     CueFiles files;
-    files[cueIndex(Cue::LostBall)] = folder + "/2.dat";
-    files[cueIndex(Cue::Wall)] = folder + "/3.dat";
-    files[cueIndex(Cue::Brick)] = folder + "/4.dat";
-    files[cueIndex(Cue::Paddle)] = folder + "/5.dat";
+    for (const Cue cue : {Cue::LostBall, Cue::Wall, Cue::Brick, Cue::Paddle}) {
+        files[cueIndex(cue)] = folder + "/" + cueName(cue);
+    }
     return files;
 }
 

@@ -2,8 +2,11 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <filesystem>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -12,6 +15,7 @@
 
 #include "platform/kept_file.h"
 #include "platform/records_file_place.h"
+#include "script/script_lines.h"
 #include "system/file_handle.h"
 
 namespace zidolom {
@@ -27,15 +31,27 @@ const QRegularExpression& runName() {
     return name;
 }
 
+// A run's file name begins with its start time in this form, as long as
+// the time it spells, then '_'.
+const QString& startFormat() {
+    static const QString format = QStringLiteral("yyyy-MM-dd_HH-mm-ss");
+    return format;
+}
+
 QString runFileName(const QDateTime& start, int number) {
-    return start.toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss_")) +
-           QStringLiteral("%1.sim").arg(number, 2, 10, QLatin1Char('0'));
+    return start.toString(startFormat()) +
+           QStringLiteral("_%1.sim").arg(number, 2, 10, QLatin1Char('0'));
 }
 
 // A line that only a serve writes.
 constexpr std::string_view kServeLine = "rand ";
-constexpr std::string_view kClosingLine = "state\n";
-constexpr std::string_view kClosingComment = "# {";
+
+// How a recording ends: a state line, then the state as a comment, a JSON
+// object; the second is where that comment starts.
+const std::array<std::string, 2>& closingLines() {
+    static const std::array<std::string, 2> lines = script::stateLines("{");
+    return lines;
+}
 
 // Takes the closing comment's top-level level, score and balls as its JSON
 // is read, and stops once it has all three. A number counts only once the
@@ -107,10 +123,11 @@ class ClosingFields : public nlohmann::json_sax<nlohmann::json> {
 // line; the last line ends at end.
 std::optional<qint64> closingCommentStart(const KeptFile& file, qint64 end) {
     const std::optional<qint64> lineBreak = file.lastBreakBefore(end);
-    const auto state = static_cast<qint64>(kClosingLine.size());
+    const std::string closingLine = closingLines()[0] + '\n';
+    const auto state = static_cast<qint64>(closingLine.size());
     if (!lineBreak || *lineBreak + 1 < state) return std::nullopt;
     const qint64 stateStart = *lineBreak + 1 - state;
-    if (file.read(stateStart, kClosingLine.size()) != kClosingLine) return std::nullopt;
+    if (file.read(stateStart, closingLine.size()) != closingLine) return std::nullopt;
     if (stateStart > 0 && file.read(stateStart - 1, 1) != "\n") return std::nullopt;
     return *lineBreak + 1;
 }
@@ -159,6 +176,11 @@ QStringList KeptGames::runs() const {
     return paths;
 }
 
+QDateTime KeptGames::runStart(const QString& path) {
+    return QDateTime::fromString(QFileInfo(path).fileName().left(startFormat().size()),
+                                 startFormat());
+}
+
 bool KeptGames::inUse(const QString& path) {
     return lockedByAGame(QFile::encodeName(path).toStdString());
 }
@@ -189,9 +211,11 @@ KeptGames::Closing KeptGames::closingState(const QString& path) {
         if (!start) return found;
         const std::string comment =
             file.read(*start, static_cast<std::size_t>(std::min(end - *start, kClosingHead)));
-        if (!comment.starts_with(kClosingComment)) return found;
+        const std::string& closingComment = closingLines()[1];
+        if (!comment.starts_with(closingComment)) return found;
         ClosingFields fields(found);
-        nlohmann::json::sax_parse(comment.begin() + 2, comment.end(), &fields,
+        const auto json = comment.begin() + static_cast<std::ptrdiff_t>(closingComment.size() - 1);
+        nlohmann::json::sax_parse(json, comment.end(), &fields,
                                   nlohmann::json::input_format_t::json, false);
     } catch (const std::system_error&) {
         return {};

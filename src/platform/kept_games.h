@@ -51,6 +51,8 @@ class KeptGames {
     // The kept runs' paths, newest first: regular files (or links to them)
     // with a run's name.
     QStringList runs() const;
+    // When the run at path started, as its file's name says.
+    static QDateTime runStart(const QString& path);
     // Whether a running game still writes the file (holds its lock).
     static bool inUse(const QString& path);
     // Whether a ball was served in the run: its recording holds a rand line,

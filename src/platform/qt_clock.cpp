@@ -7,14 +7,6 @@ QtClock::QtClock(QObject* parent) : QObject(parent) {
     connect(&timer_, &QTimer::timeout, this, &QtClock::deliverTick);
 }
 
-void QtClock::setMode(int32_t mode) {
-    if (!released_) mode_ = mode;
-}
-
-void QtClock::setSubordinateValue(int32_t value) {
-    if (!released_) subordinateValue_ = value;
-}
-
 void QtClock::setPeriod(int32_t milliseconds) {
     if (released_ || milliseconds == period_) return;
     period_ = milliseconds;

@@ -19,21 +19,21 @@ namespace zidolom {
 // - A tick that falls due while the previous tick is still being handled (a
 //   message box open inside the handler) is dropped, never delivered later.
 // - No tick after a stop or release, also one that has already fallen due.
+// - The mode and subordinate value the game gives change nothing: a QTimer
+//   has no modes.
 class QtClock : public QObject, public Clock {
     Q_OBJECT
 
   public:
     explicit QtClock(QObject* parent = nullptr);
 
-    void setMode(int32_t mode) override;
-    void setSubordinateValue(int32_t value) override;
+    void setMode(int32_t) override {}
+    void setSubordinateValue(int32_t) override {}
     void setPeriod(int32_t milliseconds) override;
     void setEnabled(int16_t flag) override;
     int16_t running() const override;
     void release() override;
 
-    int32_t mode() const { return mode_; }
-    int32_t subordinateValue() const { return subordinateValue_; }
     int32_t period() const { return period_; }
 
   signals:
@@ -45,8 +45,6 @@ class QtClock : public QObject, public Clock {
     void deliverTick();
 
     QTimer timer_;
-    int32_t mode_ = 0;
-    int32_t subordinateValue_ = 0;
     int32_t period_ = 0;
     bool enabled_ = false;
     bool handlingTick_ = false;

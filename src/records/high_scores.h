@@ -16,9 +16,6 @@ class HighScores : public RecordKeeper {
   public:
     static constexpr const char* kApplication = "MALVINOR VORLO Zidolom";
     static constexpr const char* kSection = "VORLO Zidolom";
-    // One record a level.
-    static constexpr int kLevelCount = static_cast<int>(kLevelNames.size());
-
     HighScores(SettingsStore& store, NamePrompt& prompt, MessageBox& messages);
 
     // The keys of a level's record score and of its holder's name.

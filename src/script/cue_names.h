@@ -4,8 +4,8 @@
 
 namespace zidolom {
 
-// How a state line names a cue: by the file the game first played it from,
-// so every recorded state line reads the same wherever the game's sounds lie.
+// The file each cue plays from, beside the game. A state line names a cue by
+// it too, so every recorded state line reads the same wherever the sounds lie.
 inline const char* cueName(Cue cue) {
     switch (cue) {
         case Cue::LostBall:

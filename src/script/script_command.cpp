@@ -3,8 +3,11 @@
 #include <tuple>
 #include <utility>
 
+#include "engine/difficulty.h"
 #include "engine/playfield.h"
+#include "script/command_words.h"
 #include "script/load_limits.h"
+#include "script/refusal_words.h"
 #include "script/script_error.h"
 #include "script/script_words.h"
 
@@ -35,22 +38,28 @@ std::pair<int, int> parseSize(const std::string& text) {
 }
 
 bool parseBallOrPaddle(const std::string& word) {
-    if (word != "ball" && word != "paddle") {
+    if (word != term::kBall && word != term::kPaddle) {
         throw ScriptError("expected 'ball' or 'paddle', got " + zidolom::quoted(word));
     }
-    return word == "ball";
+    return word == term::kBall;
+}
+
+// The value after a load option's word, or nothing when the word is another option.
+std::optional<std::string> optionValue(const std::string& word, std::string_view option) {
+    if (!word.starts_with(option)) return std::nullopt;
+    return word.substr(option.size());
 }
 
 Load parseLoad(const Words& words) {
     Load load;
     for (size_t i = 1; i < words.size(); ++i) {
         const std::string& word = words[i];
-        if (word.rfind("ball=", 0) == 0) {
-            load.ball = static_cast<int>(parseNumber(word.substr(5), 1, kMaxBallSize));
-        } else if (word.rfind("block=", 0) == 0) {
-            std::tie(load.blockWidth, load.blockHeight) = parseSize(word.substr(6));
-        } else if (word.rfind("paddle=", 0) == 0) {
-            std::tie(load.paddleWidth, load.paddleHeight) = parseSize(word.substr(7));
+        if (const auto ball = optionValue(word, term::kBallOption)) {
+            load.ball = static_cast<int>(parseNumber(*ball, 1, kMaxBallSize));
+        } else if (const auto block = optionValue(word, term::kBlockOption)) {
+            std::tie(load.blockWidth, load.blockHeight) = parseSize(*block);
+        } else if (const auto paddle = optionValue(word, term::kPaddleOption)) {
+            std::tie(load.paddleWidth, load.paddleHeight) = parseSize(*paddle);
         } else {
             throw ScriptError("unknown load option " + zidolom::quoted(word));
         }
@@ -68,10 +77,10 @@ Element parseElement(const Words& words) {
 Brick parseBrick(const Words& words) {
     expectWords(words, 3, 3);
     const int slot = static_cast<int>(parseNumber(words[1], 0, Playfield::kSlots - 1));
-    if (words[2] != "show" && words[2] != "hide") {
+    if (words[2] != term::kShow && words[2] != term::kHide) {
         throw ScriptError("expected 'show' or 'hide', got " + zidolom::quoted(words[2]));
     }
-    return {slot, words[2] == "show"};
+    return {slot, words[2] == term::kShow};
 }
 
 Rand parseRand(const Words& words) {
@@ -84,10 +93,10 @@ Rand parseRand(const Words& words) {
 Key parseKey(const Words& words) {
     expectWords(words, 3, 3);
     const auto code = static_cast<int16_t>(parseNumber(words[2], -32768, 32767));
-    if (words[1] != "down" && words[1] != "up") {
+    if (words[1] != term::kDown && words[1] != term::kUp) {
         throw ScriptError("expected 'down' or 'up', got " + zidolom::quoted(words[1]));
     }
-    return {words[1] == "down", code};
+    return {words[1] == term::kDown, code};
 }
 
 Tick parseTick(const Words& words) {
@@ -98,16 +107,14 @@ Tick parseTick(const Words& words) {
 
 Menu parseMenu(const Words& words) {
     expectWords(words, 2, 3);
-    const std::string& item = words[1];
-    if (item == "level") {
+    const std::optional<Menu::Item> item = term::menuItemNamed(words[1]);
+    if (item == Menu::Level) {
         expectWords(words, 3, 3);
-        return {Menu::Level, static_cast<int16_t>(parseNumber(words[2], 0, 2))};
+        return {Menu::Level, static_cast<int16_t>(parseNumber(words[2], 0, kLevelCount - 1))};
     }
     expectWords(words, 2, 2);
-    if (item == "new-game") return {Menu::NewGame};
-    if (item == "sound") return {Menu::Sound};
-    if (item == "high-score") return {Menu::HighScore};
-    throw ScriptError("unknown menu command " + zidolom::quoted(item));
+    if (!item) throw ScriptError("unknown menu command " + zidolom::quoted(words[1]));
+    return {*item};
 }
 
 Store parseStore(const std::string& line) {
@@ -164,101 +171,45 @@ Close parseClose(const Words& words) {
             parseNumber(words[2], -kReach, kReach)};
 }
 
-using Refusal = SettingsStore::Refusal;
-
-constexpr std::pair<Refusal, std::string_view> kRefusalWords[] = {
-    {Refusal::FolderNotMade, "no-folder"},
-    {Refusal::FolderNotWritable, "folder-read-only"},
-    {Refusal::FileNotWritable, "file-read-only"},
-    {Refusal::NotAFile, "not-a-file"},
-    {Refusal::DiskFull, "disk-full"},
-    {Refusal::Busy, "busy"},
-};
-
 }  // namespace
-
-std::string_view refusalWord(SettingsStore::Refusal cause) {
-    for (const auto& [refusal, word] : kRefusalWords) {
-        if (refusal == cause) return word;
-    }
-    return "";
-}
-
-std::optional<SettingsStore::Refusal> refusalNamed(std::string_view word) {
-    for (const auto& [refusal, name] : kRefusalWords) {
-        if (name == word) return refusal;
-    }
-    return std::nullopt;
-}
 
 Command parse(const std::string& line) {
     const Words words = splitWords(line);
     if (words.empty()) throw ScriptError("empty command");
     const std::string& command = words[0];
     // A recording is mostly ticks and keys: they are looked for first.
-    if (command == "tick") return parseTick(words);
-    if (command == "key") return parseKey(words);
-    if (command == "load") return parseLoad(words);
-    if (command == "store") return parseStore(line);
-    if (command == "refuse-save") return parseRefuseSave(line);
-    if (command == "foreign-save") return parseForeignSave(line);
-    if (command == "piece") return Piece{restAfterCommand(line)};
-    if (command == "answer") return Answer{restAfterCommand(line)};
-    if (command == "answer-cancel") {
+    if (command == term::kTick) return parseTick(words);
+    if (command == term::kKey) return parseKey(words);
+    if (command == term::kLoad) return parseLoad(words);
+    if (command == term::kStore) return parseStore(line);
+    if (command == term::kRefuseSave) return parseRefuseSave(line);
+    if (command == term::kForeignSave) return parseForeignSave(line);
+    if (command == term::kPiece) return Piece{restAfterCommand(line)};
+    if (command == term::kAnswer) return Answer{restAfterCommand(line)};
+    if (command == term::kAnswerCancel) {
         expectWords(words, 1, 1);
         return AnswerCancel{};
     }
-    if (command == "answer-after") {
+    if (command == term::kAnswerAfter) {
         expectWords(words, 1, 1);
         return AnswerAfter{};
     }
-    if (command == "settings") return Settings{};
-    if (command == "close") return parseClose(words);
-    if (command == "set") {
+    if (command == term::kSettings) return Settings{};
+    if (command == term::kClose) return parseClose(words);
+    if (command == term::kSet) {
         expectWords(words, 3, 3);
         return Set{words[1], words[2]};
     }
-    if (command == "element") return parseElement(words);
-    if (command == "brick") return parseBrick(words);
-    if (command == "stamp") {
+    if (command == term::kElement) return parseElement(words);
+    if (command == term::kBrick) return parseBrick(words);
+    if (command == term::kStamp) {
         expectWords(words, 3, 3);
         return Stamp{parseCoordinate(words[1]), parseCoordinate(words[2])};
     }
-    if (command == "state") return State{};
-    if (command == "rand") return parseRand(words);
-    if (command == "menu") return parseMenu(words);
+    if (command == term::kState) return State{};
+    if (command == term::kRand) return parseRand(words);
+    if (command == term::kMenu) return parseMenu(words);
     throw ScriptError("unknown command " + zidolom::quoted(command));
-}
-
-const std::string* pieceableText(const Command& command) {
-    if (const auto* store = std::get_if<Store>(&command)) return &store->value;
-    if (const auto* refusal = std::get_if<RefuseSave>(&command)) return &refusal->location;
-    if (const auto* save = std::get_if<ForeignSave>(&command))
-        return save->value ? &*save->value : nullptr;
-    if (const auto* typed = std::get_if<Answer>(&command)) return &typed->text;
-    return nullptr;
-}
-
-std::string* pieceableText(Command& command) {
-    return const_cast<std::string*>(pieceableText(std::as_const(command)));
-}
-
-bool needsGame(const Command& command) {
-    return !std::holds_alternative<Load>(command) && !std::holds_alternative<Store>(command) &&
-           !std::holds_alternative<RefuseSave>(command) &&
-           !std::holds_alternative<ForeignSave>(command) &&
-           !std::holds_alternative<Piece>(command) && !std::holds_alternative<Answer>(command) &&
-           !std::holds_alternative<AnswerCancel>(command) &&
-           !std::holds_alternative<Settings>(command) && !std::holds_alternative<Close>(command);
-}
-
-const char* notFromAGame(const Command& command) {
-    if (std::holds_alternative<Set>(command)) return "set";
-    if (std::holds_alternative<Element>(command)) return "element";
-    if (std::holds_alternative<Brick>(command)) return "brick";
-    if (std::holds_alternative<Stamp>(command)) return "stamp";
-    if (std::holds_alternative<Close>(command)) return "close";
-    return nullptr;
 }
 
 }  // namespace zidolom::script

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -167,24 +166,6 @@ inline constexpr std::size_t kLongestText = 1 << 20;
 // Reads one script line (without its comment-only and blank neighbours, and
 // starting with its command word); throws ScriptError when it is no command.
 Command parse(const std::string& line);
-
-// A refusal's cause as a refuse-save line names it (empty for Unknown, which
-// the line leaves out), and back.
-std::string_view refusalWord(SettingsStore::Refusal cause);
-std::optional<SettingsStore::Refusal> refusalNamed(std::string_view word);
-
-// The text that pieces may start: a store's value, a refusal's location, a
-// foreign save's value, an answer; nothing for other commands.
-std::string* pieceableText(Command& command);
-const std::string* pieceableText(const Command& command);
-
-// Whether the command needs a loaded game: everything but load, store,
-// refuse-save, foreign-save, piece, answer, answer-cancel, settings and close.
-bool needsGame(const Command& command);
-
-// The command word of a line that no game produces (set, element, brick,
-// stamp, close), or nothing for a line a game can give.
-const char* notFromAGame(const Command& command);
 
 }  // namespace script
 }  // namespace zidolom

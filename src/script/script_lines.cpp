@@ -2,6 +2,9 @@
 
 #include <charconv>
 
+#include "script/command_words.h"
+#include "script/refusal_words.h"
+
 namespace zidolom::script {
 
 namespace {
@@ -10,31 +13,38 @@ std::string size(int width, int height) {
     return std::to_string(width) + "x" + std::to_string(height);
 }
 
-const char* clockName(GameClock clock) {
-    return clock == GameClock::Ball ? "ball" : "paddle";
+// The command word and, after a space each, the rest of the line's words.
+template <typename... Rest>
+std::string words(std::string_view command, const Rest&... rest) {
+    std::string text(command);
+    ((text += ' ', text += rest), ...);
+    return text;
 }
 
 }  // namespace
 
 std::string line(const Load& load) {
     const Load shipped;
-    std::string text = "load";
-    if (load.ball != shipped.ball) text += " ball=" + std::to_string(load.ball);
+    std::string text(term::kLoad);
+    const auto option = [&text](std::string_view name, const std::string& value) {
+        ((text += ' ') += name) += value;
+    };
+    if (load.ball != shipped.ball) option(term::kBallOption, std::to_string(load.ball));
     if (load.blockWidth != shipped.blockWidth || load.blockHeight != shipped.blockHeight) {
-        text += " block=" + size(load.blockWidth, load.blockHeight);
+        option(term::kBlockOption, size(load.blockWidth, load.blockHeight));
     }
     if (load.paddleWidth != shipped.paddleWidth || load.paddleHeight != shipped.paddleHeight) {
-        text += " paddle=" + size(load.paddleWidth, load.paddleHeight);
+        option(term::kPaddleOption, size(load.paddleWidth, load.paddleHeight));
     }
     return text;
 }
 
 std::string line(const State&) {
-    return "state";
+    return std::string(term::kState);
 }
 
 std::string line(const Rand& rand) {
-    std::string text = "rand";
+    std::string text(term::kRand);
     for (const float draw : rand.draws) {
         char digits[32];
         const auto written = std::to_chars(digits, digits + sizeof digits, draw);
@@ -45,56 +55,56 @@ std::string line(const Rand& rand) {
 }
 
 std::string line(const Key& key) {
-    return std::string("key ") + (key.down ? "down " : "up ") + std::to_string(key.code);
+    return words(term::kKey, key.down ? term::kDown : term::kUp, std::to_string(key.code));
 }
 
 std::string line(const Tick& tick) {
-    return std::string("tick ") + clockName(tick.clock) + " " + std::to_string(tick.count);
+    return words(term::kTick, term::clock(tick.clock), std::to_string(tick.count));
 }
 
 std::string line(const Menu& menu) {
-    switch (menu.item) {
-        case Menu::NewGame:
-            return "menu new-game";
-        case Menu::Level:
-            return "menu level " + std::to_string(menu.level);
-        case Menu::HighScore:
-            return "menu high-score";
-        case Menu::Sound:
-            return "menu sound";
-    }
-    return {};
+    const std::string item = words(term::kMenu, term::menuItem(menu.item));
+    return menu.item == Menu::Level ? words(item, std::to_string(menu.level)) : item;
 }
 
 std::string line(const Store& store) {
-    return "store " + store.key + " " + store.value;
+    return words(term::kStore, store.key, store.value);
 }
 
 std::string line(const RefuseSave& refusal) {
     const std::string_view cause = refusalWord(refusal.cause);
-    return "refuse-save " + std::to_string(refusal.passing) + " " +
-           (cause.empty() ? "" : std::string(cause) + " ") + refusal.location;
+    const std::string passing = std::to_string(refusal.passing);
+    return cause.empty() ? words(term::kRefuseSave, passing, refusal.location)
+                         : words(term::kRefuseSave, passing, cause, refusal.location);
 }
 
 std::string line(const ForeignSave& save) {
-    const std::string change = std::to_string(save.passing) + " " + save.key;
-    return "foreign-save " + change + (save.value ? " " + *save.value : "");
+    const std::string change = words(term::kForeignSave, std::to_string(save.passing), save.key);
+    return save.value ? words(change, *save.value) : change;
 }
 
 std::string line(const Piece& piece) {
-    return "piece " + piece.text;
+    return words(term::kPiece, piece.text);
 }
 
 std::string line(const Answer& answer) {
-    return "answer " + answer.text;
+    return words(term::kAnswer, answer.text);
 }
 
 std::string line(const AnswerCancel&) {
-    return "answer-cancel";
+    return std::string(term::kAnswerCancel);
 }
 
 std::string line(const AnswerAfter&) {
-    return "answer-after";
+    return std::string(term::kAnswerAfter);
+}
+
+std::string comment(std::string_view text) {
+    return "# " + std::string(text);
+}
+
+std::array<std::string, 2> stateLines(std::string_view stateJson) {
+    return {line(State{}), comment(stateJson)};
 }
 
 bool fitsOnALine(std::string_view text) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,12 @@ std::string line(const Piece& piece);
 std::string line(const Answer& answer);
 std::string line(const AnswerCancel& cancel);
 std::string line(const AnswerAfter& after);
+
+// A comment line holding text.
+std::string comment(std::string_view text);
+// A state line and, as the comment after it, the state the game had there:
+// how a recording marks a state its replay is held against, and how it ends.
+std::array<std::string, 2> stateLines(std::string_view stateJson);
 
 // Whether a text can be the end of a line: it holds no line break.
 bool fitsOnALine(std::string_view text);

@@ -47,7 +47,7 @@ constexpr std::array<NamedField, 22> kFields{{
     {"intPaddleDir", &GameState::intPaddleDir, {-1, 1}},
     {"intRows", &GameState::intRows, {0, kMaxRows}},
     {"intBlockIndex", &GameState::intBlockIndex, {0, Playfield::kSlots - 1}},
-    {"intLevel", &GameState::intLevel, {0, static_cast<int64_t>(kLevelPeriods.size()) - 1}},
+    {"intLevel", &GameState::intLevel, {0, kLevelCount - 1}},
     {"lngScore", &GameState::lngScore, {0, std::numeric_limits<int32_t>::max()}},
     {"lngLevelScore", &GameState::lngLevelScore, {0, wallPoints(kMaxRows)}},
     {"intBalls", &GameState::intBalls, {0, kBallsPerGame}},

@@ -1,6 +1,7 @@
 #include "script/state_json.h"
 
 #include "engine/playfield.h"
+#include "engine/wall.h"
 #include "script/state_fields.h"
 
 namespace zidolom {
@@ -58,7 +59,7 @@ std::string stateJson(const Game& game, const ClockReading& ballClock,
     state["mnuLevelMain"] = {{"enabled", controls.mnuLevelMainEnabled}};
     state["mnuLevel"] = controls.mnuLevelChecked;
     Json& pictures = state["picture"] = Json::array();
-    for (int slot = 0; slot < game.state().intRows * 20; ++slot) {
+    for (int slot = 0; slot < game.state().intRows * kColumns; ++slot) {
         pictures.push_back(pictureJson(field.brick(slot).picture));
     }
     state["mnuSound"] = controls.mnuSoundChecked != 0;

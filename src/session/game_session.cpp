@@ -11,7 +11,6 @@
 #include "session/recorded_ports.h"
 #include "session/recorder.h"
 #include "session/replay.h"
-#include "session/saved_records.h"
 #include "session/switched_cues.h"
 #include "session/switched_view.h"
 
@@ -27,18 +26,16 @@ struct GameSession::Recording {
           random(player.random, recorder),
           prompt(player.prompt, recorder),
           store(player.store, recorder),
-          saved(store),
           messages(player.messages, recorder) {}
 
-    PlayerPorts ports() { return {random, prompt, messages, saved}; }
+    PlayerPorts ports() { return {random, prompt, messages, store}; }
 
     RecordedPlay play;
     Recorder recorder;
     RecordedRandom random;
     RecordedPrompt prompt;
+    // Also notes which levels' records the game has set.
     RecordedStore store;
-    // Which levels' records the game has set.
-    SavedRecords saved;
     RecordedMessageBox messages;
 };
 
@@ -217,7 +214,7 @@ void GameSession::play(const script::Command& command) {
 }
 
 void GameSession::tellRecordsSet(Recording& recording) {
-    for (const int level : recording.saved.take()) tellRecordSet(recording, level);
+    for (const int level : recording.store.takeRecordsSet()) tellRecordSet(recording, level);
 }
 
 // A record another game beat meanwhile is no longer this game's, and a game

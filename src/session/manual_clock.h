@@ -19,8 +19,6 @@ class ManualClock : public Clock {
     int16_t running() const override { return running_ ? -1 : 0; }
     void release() override;
 
-    bool isRunning() const { return running_; }
-    std::optional<int32_t> period() const { return period_; }
     // The clock as a state line reads it.
     ClockReading reading() const { return {running_, period_}; }
 

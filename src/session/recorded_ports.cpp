@@ -21,6 +21,7 @@ SettingsStore::WriteResult RecordedStore::WriteSettings(const std::string& appli
     switch (result) {
         case WriteResult::Written:
             recorder_.saved();
+            noteRecordsSet(changes);
             break;
         case WriteResult::Refused:
             recorder_.refused(inner_.Location(application), inner_.RefusalCause());
@@ -30,6 +31,14 @@ SettingsStore::WriteResult RecordedStore::WriteSettings(const std::string& appli
             break;
     }
     return result;
+}
+
+void RecordedStore::noteRecordsSet(const Changes& changes) {
+    for (const auto& [key, text] : changes.saved) {
+        for (int level = 0; level < kLevelCount; ++level) {
+            if (key == HighScores::scoreKey(level)) recordsSet_.push_back(level);
+        }
+    }
 }
 
 // The keys the overtaken save was about, then the rest of the record table,

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/ports.h"
 #include "records/record_ports.h"
@@ -23,7 +25,9 @@ class RecordedRandom : public Random {
     Recorder& recorder_;
 };
 
-// The record store, with every refused or overtaken save written to the recording.
+// The record store, with every refused or overtaken save written to the
+// recording; it notes each level whose record score a save wrote, since a
+// save refused or overtaken by another game's set no record.
 class RecordedStore : public SettingsStore {
   public:
     RecordedStore(SettingsStore& inner, Recorder& recorder) : inner_(inner), recorder_(recorder) {}
@@ -39,12 +43,17 @@ class RecordedStore : public SettingsStore {
     }
     Refusal RefusalCause() override { return inner_.RefusalCause(); }
 
+    // The levels whose record score a save wrote since the last call.
+    std::vector<int> takeRecordsSet() { return std::exchange(recordsSet_, {}); }
+
   private:
     StandingKeys standing(const std::string& application, const std::string& section,
                           const Changes& changes);
+    void noteRecordsSet(const Changes& changes);
 
     SettingsStore& inner_;
     Recorder& recorder_;
+    std::vector<int> recordsSet_;
 };
 
 // The message box: before it shows, the recording catches up.

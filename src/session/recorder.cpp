@@ -1,48 +1,29 @@
 #include "session/recorder.h"
 
-#include <algorithm>
 #include <utility>
 
-#include "records/high_scores.h"
 #include "script/script_lines.h"
 #include "session/stored_text.h"
 
 namespace zidolom {
 
-namespace {
-
-// The longest text of a piece line.
-constexpr std::size_t kPieceBytes = 60000;
-
-// Adds the tick to the run when it is of the run's clock and the run stays
-// within `longest` ticks; says whether it did.
-bool joinRun(script::Tick& run, const script::Tick& tick, long long longest) {
-    if (run.clock != tick.clock || run.count + tick.count > longest) return false;
-    run.count += tick.count;
-    return true;
-}
-
-// Where a piece of at most kPieceBytes ends: never inside a UTF-8 character.
-std::size_t pieceEnd(const std::string& text, std::size_t from) {
-    std::size_t end = from + kPieceBytes;
-    while (end > from + 1 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
-    return end;
-}
-
-}  // namespace
+Recorder::Recorder(LineSink& sink)
+    : sink_(sink), writer_([this](const std::string& line) {
+          if (!finished_) sink_.writeLine(line);
+      }) {}
 
 void Recorder::start(const std::string& heading, SettingsStore& store,
                      const std::vector<std::string>& keys) {
-    write("# " + heading);
+    writer_.comment(heading);
     for (const std::string& key : keys) {
         const std::optional<std::string> text = storedText(store, key);
         if (!text) continue;
         if (!script::fitsOnALine(*text)) {
             return giveUp("the record store's " + key + " holds a line break");
         }
-        writeCommand(script::Store{key, *text});
+        put(script::Store{key, *text});
     }
-    write(script::line(script::Load{}));
+    put(script::Load{});
 }
 
 void Recorder::draw(float value) {
@@ -62,7 +43,7 @@ void Recorder::promptOpens() {
         event.written = true;
         event.asking = true;
     }
-    flushTicks();
+    writer_.endTicks();
 }
 
 void Recorder::answer(const std::string& typed) {
@@ -109,7 +90,7 @@ void Recorder::overtaken(const StandingKeys& keys) {
 
 void Recorder::boxOpens() {
     for (OpenEvent& event : open_) writeOut(event);
-    flushTicks();
+    writer_.endTicks();
 }
 
 void Recorder::writeOut(OpenEvent& event) {
@@ -138,8 +119,7 @@ void Recorder::endAsking(OpenEvent& event) {
 }
 
 void Recorder::writeState(const std::string& stateJson) {
-    put(script::State{});
-    write("# " + stateJson);
+    writer_.state(stateJson);
 }
 
 void Recorder::finish(const std::string& stateJson) {
@@ -152,7 +132,7 @@ void Recorder::finish(const std::string& stateJson) {
 // A line that no script can hold ends the recording; what is written still replays.
 void Recorder::giveUp(const std::string& reason) {
     if (finished_) return;
-    flushTicks();
+    writer_.endTicks();
     finished_ = true;
     sink_.stop(reason);
 }
@@ -182,7 +162,7 @@ void Recorder::pass(const script::Command& command) {
 void Recorder::hold(std::vector<script::Command>& held, const script::Command& command) {
     const auto* tick = std::get_if<script::Tick>(&command);
     auto* last = held.empty() ? nullptr : std::get_if<script::Tick>(&held.back());
-    if (tick == nullptr || last == nullptr || !joinRun(*last, *tick, script::kMaxTicks)) {
+    if (tick == nullptr || last == nullptr || !script::joinRun(*last, *tick, script::kMaxTicks)) {
         held.push_back(command);
     }
 }
@@ -194,56 +174,7 @@ void Recorder::takeIn(const script::Command& command) {
 }
 
 void Recorder::put(const script::Command& command) {
-    if (const auto* tick = std::get_if<script::Tick>(&command)) {
-        flushDraws();
-        if (!ticks_ || !joinRun(*ticks_, *tick, kWrittenRun)) {
-            flushTicks();
-            ticks_ = *tick;
-        }
-        if (ticks_->count >= kWrittenRun) flushTicks();
-        return;
-    }
-    flushTicks();
-    if (const auto* rand = std::get_if<script::Rand>(&command)) {
-        if (!draws_) draws_.emplace();
-        draws_->draws.insert(draws_->draws.end(), rand->draws.begin(), rand->draws.end());
-        return;
-    }
-    flushDraws();
-    writeCommand(command);
-}
-
-void Recorder::writeCommand(script::Command command) {
-    if (std::string* text = script::pieceableText(command)) {
-        if (text->size() > script::kLongestText) {
-            return giveUp("a stored or typed text is longer than " +
-                          std::to_string(script::kLongestText) + " bytes");
-        }
-        std::size_t start = 0;
-        while (text->size() - start > kPieceBytes) {
-            const std::size_t end = pieceEnd(*text, start);
-            write(script::line(script::Piece{text->substr(start, end - start)}));
-            start = end;
-        }
-        text->erase(0, start);
-    }
-    std::visit(
-        [this](const auto& event) {
-            if constexpr (requires { script::line(event); }) write(script::line(event));
-        },
-        command);
-}
-
-void Recorder::flushTicks() {
-    if (ticks_) write(script::line(*std::exchange(ticks_, std::nullopt)));
-}
-
-void Recorder::flushDraws() {
-    if (draws_) write(script::line(*std::exchange(draws_, std::nullopt)));
-}
-
-void Recorder::write(const std::string& line) {
-    if (!finished_) sink_.writeLine(line);
+    if (const auto refused = writer_.put(command)) giveUp(*refused);
 }
 
 }  // namespace zidolom

@@ -7,6 +7,7 @@
 
 #include "engine/ports.h"
 #include "records/record_ports.h"
+#include "script/recording_writer.h"
 #include "script/script_command.h"
 #include "session/line_sink.h"
 
@@ -20,13 +21,11 @@ using StandingKeys = std::vector<std::pair<std::string, std::optional<std::strin
 // then clock ticks, keys and menu commands, each after the random draws, name
 // answers and refused or overtaken saves it took. An event that opens the
 // name prompt is written as the prompt opens, its answer after it, so a game
-// ended at the prompt replays up to there. Runs of ticks of one clock become
-// tick lines of at most kWrittenRun ticks, so a killed game loses little. A
-// text too long for one line goes in pieces; every line is one a script
-// reader takes.
+// ended at the prompt replays up to there. The lines themselves are written
+// as a recording writes them (script::RecordingWriter).
 class Recorder {
   public:
-    explicit Recorder(LineSink& sink) : sink_(sink) {}
+    explicit Recorder(LineSink& sink);
 
     // The heading comment, a store line for each key the store holds, the load.
     void start(const std::string& heading, SettingsStore& store,
@@ -69,9 +68,6 @@ class Recorder {
     void finish(const std::string& stateJson);
 
   private:
-    // The longest tick line written while play goes on.
-    static constexpr long long kWrittenRun = 100;
-
     // Saves since the event began or the last refusal, and since the event
     // began or another game's saves last landed, as a script counts them.
     struct SaveCounts {
@@ -105,16 +101,10 @@ class Recorder {
     void giveUp(const std::string& reason);
     void takeIn(const script::Command& command);
     void put(const script::Command& command);
-    void flushTicks();
-    void flushDraws();
-    // The command's line, or its text's pieces and then the line.
-    void writeCommand(script::Command command);
-    void write(const std::string& line);
 
     LineSink& sink_;
+    script::RecordingWriter writer_;
     std::vector<OpenEvent> open_;
-    std::optional<script::Tick> ticks_;
-    std::optional<script::Rand> draws_;
     bool finished_ = false;
     SaveCounts looseSaves_;
 };

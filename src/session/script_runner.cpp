@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/difficulty.h"
+#include "script/command_kinds.h"
 #include "script/script_error.h"
 #include "session/game_events.h"
 #include "session/overloaded.h"
@@ -53,11 +54,8 @@ const Game& ScriptRunner::game() const {
 void ScriptRunner::run(const script::Command& command) {
     rules_.check(command);
     if (script::needsGame(command)) game();
-    if (const auto* piece = std::get_if<script::Piece>(&command)) {
-        pieces_ += piece->text;
-        return;
-    }
-    const script::Command whole = withPieces(command);
+    if (pieces_.take(command)) return;
+    const script::Command whole = pieces_.joined(command);
     if (asking_) {
         if (answers(whole)) {
             carry(whole);
@@ -117,14 +115,6 @@ void ScriptRunner::carry(const script::Command& command) {
             [](const auto&) {},
         },
         command);
-}
-
-// The pieces before a line start its text; the rules have seen that it takes them.
-script::Command ScriptRunner::withPieces(script::Command command) {
-    if (pieces_.empty()) return command;
-    std::string* text = script::pieceableText(command);
-    *text = std::exchange(pieces_, {}) + *text;
-    return command;
 }
 
 // The event that opens the prompt waits for the lines that end it; the rules

@@ -8,9 +8,10 @@
 
 #include "engine/game.h"
 #include "records/high_scores.h"
-#include "script/replay_script.h"
+#include "script/game_script_rules.h"
 #include "script/script_command.h"
 #include "script/state_json.h"
+#include "script/text_pieces.h"
 #include "session/headless_outputs.h"
 #include "session/memory_store.h"
 #include "session/play_log.h"
@@ -100,8 +101,6 @@ class ScriptRunner {
     // on a player's game, which has none.
     MemoryStore& scriptedStore() { return scripted().store; }
     const MemoryStore& scriptedStore() const { return scripted().store; }
-    // How often a scripted game's name prompt was shown; throws as scriptedStore.
-    int promptsShown() const { return scripted().prompt.shownCount(); }
 
   private:
     // Draws, answers and records as the script's lines set them.
@@ -113,7 +112,6 @@ class ScriptRunner {
     };
 
     void carry(const script::Command& command);
-    script::Command withPieces(script::Command command);
     // Throws StateDiffers when the state a recording wrote is not the last one answered.
     void compare(const StateDigest& recorded) const;
     void holdAsking(const script::Command& event);
@@ -140,8 +138,7 @@ class ScriptRunner {
     PlayLog log_;
     HighScores records_;
     std::optional<Game> game_;
-    // The text of the pieces read so far.
-    std::string pieces_;
+    script::PieceJoiner pieces_;
     // The last state line answered, as a recording's comment after it is held against.
     StateDigest lastState_;
     long long playTime_ = 0;

@@ -7,7 +7,7 @@
 #include <QUrl>
 #include <algorithm>
 
-#include "engine/closing_path.h"
+#include "engine/twips.h"
 #include "ui/game_texts.h"
 #include "ui/link_label.h"
 #include "ui/maker_addresses.h"

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "engine/closing_path.h"
+#include "engine/twips.h"
 #include "platform/taskbar.h"
 #include "platform/window_shade.h"
 

@@ -4,14 +4,15 @@
 #include <cstddef>
 
 #include "engine/difficulty.h"
+#include "ui/version.h"
 
 // Every text the game window shows, in one place, but for the levels' names,
 // which the engine holds.
 namespace zidolom::texts {
 
-inline constexpr const char* kCaption = "VORLO Zidolom 1.1";
+inline constexpr const char* kCaption = "VORLO Zidolom " ZIDOLOM_VERSION;
 // The caption while a recorded game is replayed, before its place, and once the replay is over.
-inline constexpr const char* kReplayCaption = "VORLO Zidolom 1.1 – Snimka";
+inline constexpr const char* kReplayCaption = "VORLO Zidolom " ZIDOLOM_VERSION " – Snimka";
 // After the place: a pause, then the speed from a quarter to sixteen times
 // the recorded pace (the recorded pace shows none), then the box the recorded
 // player had open, and that a replay from a pipe cannot go back.
@@ -20,10 +21,11 @@ inline constexpr const char* kReplaySpeeds[] = {" ¼×", " ½×", "", " 2×", " 
 inline constexpr const char* kReplayAtNamePrompt = " – igrač upisuje ime";
 inline constexpr const char* kReplayAtMessage = " – igrač čita poruku";
 inline constexpr const char* kReplayCannotGoBack = " – snimka iz cijevi ne ide natrag";
-inline constexpr const char* kReplayEndedCaption = "VORLO Zidolom 1.1 – Snimka je završila";
+inline constexpr const char* kReplayEndedCaption =
+    "VORLO Zidolom " ZIDOLOM_VERSION " – Snimka je završila";
 // The recording was changed, or made by another version: its game ends otherwise.
 inline constexpr const char* kReplayDifferedCaption =
-    "VORLO Zidolom 1.1 – Snimka je završila drukčije nego igra";
+    "VORLO Zidolom " ZIDOLOM_VERSION " – Snimka je završila drukčije nego igra";
 inline constexpr const char* kGameMenu = "&Igra";
 inline constexpr const char* kAbout = "&Autor";
 inline constexpr const char* kHighScore = "&Rekord";

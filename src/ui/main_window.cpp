@@ -28,7 +28,7 @@ namespace {
 // The client area below the menu bar, and where the labels and playfield sit.
 constexpr QSize kClientSize(634, 446);
 constexpr int kLabelHeight = 17;
-constexpr QPoint kFieldPlace(4, 15);
+constexpr QPoint kFieldPlace(kFieldLeft, 15);
 // How often a replay's caption catches up with its place.
 constexpr int kPlaceShownEveryMs = 200;
 
@@ -50,7 +50,7 @@ bool keysGoElsewhere(const QWidget* window, QObject* watched, const QEvent* even
 // The width of the widest score line: any level name with the largest score
 // the label can show, written in the font's widest digit.
 int widestScoreWidth(const QFontMetrics& metrics,
-                     const std::array<std::string, kLevelNames.size()>& levelNames) {
+                     const std::array<std::string, kLevelCount>& levelNames) {
     const int digits = QString::number(std::numeric_limits<int32_t>::max()).size();
     int widest = 0;
     for (const std::string& name : levelNames) {
@@ -152,7 +152,7 @@ void MainWindow::buildMenus() {
     mnuGame->addAction(QString::fromUtf8(texts::kExit), this, &QWidget::close);
 
     mnuLevelMain_ = menuBar()->addMenu(QString::fromUtf8(texts::kLevelMenu));
-    for (int16_t index = 0; index < 3; ++index) {
+    for (int16_t index = 0; index < kLevelCount; ++index) {
         QAction* item = mnuLevelMain_->addAction(texts::levelItem(index), this, [this, index] {
             session_->menu({script::Menu::Level, index});
         });

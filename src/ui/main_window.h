@@ -75,7 +75,7 @@ class MainWindow : public QMainWindow, public View {
     QLabel* lblBallsLeft_ = nullptr;
     QAction* mnuSound_ = nullptr;
     QMenu* mnuLevelMain_ = nullptr;
-    std::array<QAction*, 3> mnuLevel_{};
+    std::array<QAction*, kLevelCount> mnuLevel_{};
     bool closing_ = false;
     bool toldNoWayBack_ = false;
     // Until the viewer's next key.

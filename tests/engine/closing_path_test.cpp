@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "closing_tally.h"
+
 #include <algorithm>
 #include <vector>
 

@@ -1,5 +1,7 @@
 #include "script_checker.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/key_codes.h"
 #include "record_rules.h"
 #include "records/high_scores.h"
@@ -30,6 +32,11 @@ void append(std::vector<std::string>& to, const std::vector<std::string>& more) 
     to.insert(to.end(), more.begin(), more.end());
 }
 
+// The name prompts a state line lists.
+int promptsIn(const std::string& stateLine) {
+    return nlohmann::json::parse(stateLine).at("prompts").get<int>();
+}
+
 }  // namespace
 
 CommandKind commandKind(const std::vector<std::string>& words) {
@@ -45,12 +52,16 @@ CommandKind commandKind(const std::vector<std::string>& words) {
     return CommandKind::Other;
 }
 
+int ScriptChecker::promptsShown() const {
+    return promptsListed_ + promptsIn(simulator_.stateSoFar());
+}
+
 std::optional<PlaySnapshot> ScriptChecker::snapshot() const {
     const Game* game = simulator_.game();
     if (game == nullptr) return std::nullopt;
     return snapshotOf(*game,
                       simulator_.store().section(HighScores::kApplication, HighScores::kSection),
-                      simulator_.promptsShown());
+                      promptsShown());
 }
 
 std::vector<std::string> ScriptChecker::run(const std::string& command) {
@@ -58,6 +69,7 @@ std::vector<std::string> ScriptChecker::run(const std::string& command) {
     const std::optional<PlaySnapshot> before = handMade_ ? std::nullopt : snapshot();
     std::string answers;
     simulator_.run(command, answers);
+    if (!words.empty() && words[0] == "state") promptsListed_ += promptsIn(answers);
     if (!words.empty() && writesStateDirectly(words[0])) handMade_ = true;
     if (handMade_) return {};
     const std::optional<PlaySnapshot> after = snapshot();

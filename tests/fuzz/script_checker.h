@@ -21,12 +21,16 @@ class ScriptChecker {
 
     bool handMade() const { return handMade_; }
     const Simulator& simulator() const { return simulator_; }
+    // The name prompts the loaded game has shown: those the script's state
+    // lines listed, and those the next one would list.
+    int promptsShown() const;
 
   private:
     std::optional<PlaySnapshot> snapshot() const;
 
     Simulator simulator_;
     bool handMade_ = false;
+    int promptsListed_ = 0;
 };
 
 // Which kind of command a script line is, from its words.

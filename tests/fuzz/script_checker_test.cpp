@@ -54,7 +54,7 @@ TEST(ScriptCheckerTest, WholeGamesKeepTheRules) {
     EXPECT_EQ(checkScript(first, checker), std::vector<std::string>{});
     const Simulator& played = checker.simulator();
     EXPECT_EQ(played.game()->state().intBalls, 0);
-    EXPECT_EQ(played.promptsShown(), 1);
+    EXPECT_EQ(checker.promptsShown(), 1);
     EXPECT_EQ(played.store().section(HighScores::kApplication, HighScores::kSection).at("Igrač1"),
               "Ana");
 

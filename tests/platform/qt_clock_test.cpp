@@ -66,7 +66,8 @@ class QtClockTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void newClockStandsStoppedAndKeepsItsSettings() {
+    // The mode and subordinate value the game gives first start nothing.
+    void newClockStandsStoppedWhateverItsSettings() {
         QtClock clock;
         TickCounter counter(clock);
         clock.setMode(1);
@@ -75,8 +76,7 @@ class QtClockTest : public QObject {
         QCOMPARE(clock.running(), int16_t{0});
         runEvents(100);
         QCOMPARE(counter.ticks, 0);
-        QCOMPARE(clock.mode(), 1);
-        QCOMPARE(clock.subordinateValue(), 2);
+        QCOMPARE(clock.period(), 10);
     }
 
     void startedClockTicksAgainAndAgainUntilStopped() {
@@ -211,7 +211,6 @@ class QtClockTest : public QObject {
         QCOMPARE(clock.running(), int16_t{0});
         runEvents(100);
         QCOMPARE(counter.ticks, atRelease);
-        QCOMPARE(clock.mode(), 1);
         QCOMPARE(clock.period(), 5);
     }
 

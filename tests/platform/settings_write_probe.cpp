@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/qt_settings_store.h"
-#include "script/script_command.h"
+#include "script/refusal_words.h"
 
 namespace {
 

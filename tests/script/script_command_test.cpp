@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "script/command_kinds.h"
 #include "script/script_command.h"
 #include "script/script_error.h"
 #include "script/script_lines.h"

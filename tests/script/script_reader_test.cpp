@@ -3,7 +3,7 @@
 #include <sstream>
 #include <streambuf>
 
-#include "script/replay_script.h"
+#include "script/game_script_rules.h"
 #include "script/script_error.h"
 #include "script/script_reader.h"
 

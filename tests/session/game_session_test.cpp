@@ -11,6 +11,7 @@
 #include "support/fake_game.h"
 #include "support/fake_window.h"
 #include "support/lines_kept.h"
+#include "support/recording_session.h"
 #include "support/replay_ended.h"
 #include "support/save_setting.h"
 #include "support/simulated.h"
@@ -70,12 +71,9 @@ RecordedGame recordAGame(unsigned seed, int steps,
     saveSetting(window.store, HighScores::kApplication, HighScores::kSection, "Igrač0", " Ana ");
     if (prepare) prepare(window);
     for (const char* name : {"  Ivo Robot  ", "", "Marko\tM.", "#1"}) window.prompt.answer(name);
-    auto sink = std::make_unique<LinesKept>();
-    LinesKept& lines = *sink;
-    RecordedPlay mode;
-    mode.recording = std::move(sink);
-    mode.heading = "a test game";
-    GameSession session(window.stage(), window.player(), std::move(mode));
+    RecordingSession recorded(window, "a test game");
+    LinesKept& lines = recorded.lines;
+    GameSession& session = recorded.session;
     window.prompt.onShow([&] {
         for (int i = 0; i < 3; ++i) tickIfRunning(session, GameClock::Paddle);
     });
@@ -190,15 +188,12 @@ TEST(RecordedSession, ZidolomSimReplaysTextsTooLongForALine) {
 // recording as it stood then, and the state and store the game had.
 RecordedGame recordUntilTheNamePrompt(unsigned seed) {
     FakeWindow window;
-    auto sink = std::make_unique<LinesKept>();
-    LinesKept& lines = *sink;
-    RecordedPlay mode;
-    mode.recording = std::move(sink);
-    GameSession session(window.stage(), window.player(), std::move(mode));
+    RecordingSession recorded(window);
+    GameSession& session = recorded.session;
     RecordedGame cut;
     window.prompt.onShow([&] {
         if (!cut.script.empty()) return;
-        cut = {lines.text(), session.state(),
+        cut = {recorded.lines.text(), session.state(),
                settingsJson(HighScores::kSection,
                             window.store.section(HighScores::kApplication, HighScores::kSection))};
     });
@@ -364,11 +359,9 @@ TEST_F(ReplayedSession, TheViewersSoundSwitchSilencesTheReplayOnly) {
 // the session, so the recording holds the release; nothing held, nothing sent.
 TEST(RecordedSession, LetsGoOfTheHeldDirectionOnly) {
     FakeWindow window;
-    auto sink = std::make_unique<LinesKept>();
-    LinesKept& lines = *sink;
-    RecordedPlay mode;
-    mode.recording = std::move(sink);
-    GameSession session(window.stage(), window.player(), std::move(mode));
+    RecordingSession recorded(window);
+    GameSession& session = recorded.session;
+    const LinesKept& lines = recorded.lines;
     session.load(solidPictures());
     session.key({true, 37});
     session.tick(GameClock::Paddle);

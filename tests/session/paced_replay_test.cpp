@@ -71,10 +71,9 @@ PacedReplay replayAtPace(const std::string& script, const Keys& keys) {
             if (pace.paused()) pausedAt = snapshot(session);
         }
         for (const GameClock clock : {GameClock::Ball, GameClock::Paddle}) {
-            const ManualClock& timer =
-                clock == GameClock::Ball ? window.ballClock : window.paddleClock;
-            if (timer.isRunning() && timer.period() && ms % *timer.period() == 0)
-                session.tick(clock);
+            const ClockReading timer =
+                (clock == GameClock::Ball ? window.ballClock : window.paddleClock).reading();
+            if (timer.running && timer.period && ms % *timer.period == 0) session.tick(clock);
         }
     }
     EXPECT_TRUE(replayEnded(session));

@@ -2,6 +2,7 @@
 
 #include "records/high_scores.h"
 #include "script/script_reader.h"
+#include "script/text_pieces.h"
 #include "session/memory_store.h"
 #include "session/queued_random.h"
 #include "session/recorded_ports.h"
@@ -247,18 +248,12 @@ TEST_F(RecorderTest, ATextTooLongForALineGoesInPieces) {
     recorder_.record(script::Tick{GameClock::Ball, 1}, [&] { prompt.InputBox("p", "t", ""); });
     recorder_.finish("{}");
     std::vector<script::Command> joined;
-    std::string pieces;
+    script::PieceJoiner pieces;
     for (const std::string& line : sink_.lines) {
         ASSERT_LE(line.size(), ScriptReader::kLongestLine);
         if (line[0] == '#') continue;
-        script::Command command = script::parse(line);
-        if (const auto* piece = std::get_if<script::Piece>(&command)) {
-            pieces += piece->text;
-            continue;
-        }
-        if (std::string* text = script::pieceableText(command))
-            *text = std::exchange(pieces, {}) + *text;
-        joined.push_back(command);
+        const script::Command command = script::parse(line);
+        if (!pieces.take(command)) joined.push_back(pieces.joined(command));
     }
     EXPECT_EQ(joined,
               (std::vector<script::Command>{script::Store{"Igrač0", stored}, script::Load{},

@@ -6,8 +6,10 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <ostream>
 #include <string>
 
+#include "session/play_mode.h"
 #include "system/script_stream.h"
 
 namespace zidolom {
@@ -59,6 +61,14 @@ class TextScriptFile : public ScriptFile {
 
 inline std::unique_ptr<ScriptStream> textScript(std::string text) {
     return std::make_unique<ScriptStream>(std::make_unique<TextScriptFile>(std::move(text)));
+}
+
+// A replay of a script held in memory, answering its state lines on answers.
+inline ReplayedPlay replayOf(std::string text, std::ostream& answers) {
+    ReplayedPlay mode;
+    mode.script = textScript(std::move(text));
+    mode.answers = &answers;
+    return mode;
 }
 
 }  // namespace zidolom

@@ -1,13 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "session/manual_clock.h"
 
 namespace zidolom {
 
-// A clock moved by hand that a test can look into: the mode and subordinate
-// value the game last gave it before its release, and whether it was released.
+// A clock moved by hand that a test can look into: whether it runs, its
+// period, the mode and subordinate value the game last gave it before its
+// release, and whether it was released.
 class WatchedClock : public ManualClock {
   public:
     void setMode(int32_t value) override {
@@ -21,6 +23,8 @@ class WatchedClock : public ManualClock {
         ManualClock::release();
     }
 
+    bool isRunning() const { return reading().running; }
+    std::optional<int32_t> period() const { return reading().period; }
     int32_t mode() const { return mode_; }
     int32_t subordinateValue() const { return subordinate_; }
     bool released() const { return released_; }

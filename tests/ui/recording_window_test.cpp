@@ -95,11 +95,8 @@ class RecordingWindowTest : public QObject {
         const std::string script =
             "load\nkey down 39\ntick paddle 5\nkey up 39\nrand 0.7 0.2\nkey down 13\n"
             "tick ball 30\ntick paddle 2\nstate\n";
-        zidolom::ReplayedPlay mode;
-        mode.script = zidolom::textScript(script);
         std::ostringstream answers;
-        mode.answers = &answers;
-        TestWindow window(std::move(mode));
+        TestWindow window(zidolom::replayOf(script, answers));
         QVERIFY(window.showExposed());
         QCOMPARE(window.windowTitle(), QStringLiteral("VORLO Zidolom 1.1 – Snimka 0:00"));
         for (const Qt::Key key : {Qt::Key_Up, Qt::Key_Return, Qt::Key_F5, Qt::Key_Down}) {
@@ -123,11 +120,8 @@ class RecordingWindowTest : public QObject {
         const std::string script =
             "load\nkey down 39\ntick paddle 150\nkey up 39\nrand 0.7 0.2\nkey down 13\n"
             "tick ball 400\ntick paddle 100\ntick ball 400\nstate\n";
-        zidolom::ReplayedPlay mode;
-        mode.script = zidolom::textScript(script);
         std::ostringstream answers;
-        mode.answers = &answers;
-        TestWindow window(std::move(mode));
+        TestWindow window(zidolom::replayOf(script, answers));
         QVERIFY(window.showExposed());
         const QString caption = QStringLiteral("VORLO Zidolom 1.1 – Snimka");
         const struct {

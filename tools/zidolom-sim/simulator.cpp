@@ -2,8 +2,9 @@
 
 #include <cstdio>
 
-#include "engine/closing_path.h"
+#include "closing_tally.h"
 #include "engine/playfield.h"
+#include "script/command_kinds.h"
 #include "script/state_fields.h"
 #include "script/state_json.h"
 #include "session/solid_pictures.h"
@@ -16,7 +17,7 @@ Simulator::Simulator()
               {.answers = &answers_, .keepLog = true}) {}
 
 void Simulator::run(const script::Command& command, std::string& out) {
-    if (script::notFromAGame(command) == nullptr) {
+    if (script::notFromAGame(command).empty()) {
         runner_.run(command);
         out += answers_.str();
         answers_.str({});

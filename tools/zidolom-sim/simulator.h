@@ -22,10 +22,11 @@ class Simulator {
     // Carries out one command line (as ScriptReader hands it out).
     void run(const std::string& line, std::string& out) { run(script::parse(line), out); }
 
-    // The game once loaded, else nothing; the record store; prompts shown.
+    // The game once loaded, else nothing; the record store; the loaded game's
+    // state line as it stands, leaving what happened for the next one.
     const Game* game() const { return runner_.loaded() ? &runner_.game() : nullptr; }
     const MemoryStore& store() const { return runner_.scriptedStore(); }
-    int promptsShown() const { return runner_.promptsShown(); }
+    std::string stateSoFar() const { return runner_.stateSoFar(); }
 
   private:
     void carry(const script::Set& set, std::string& out);

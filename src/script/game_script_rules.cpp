@@ -1,7 +1,9 @@
-#include "script/replay_script.h"
+#include "script/game_script_rules.h"
 
 #include <string>
+#include <string_view>
 
+#include "script/command_kinds.h"
 #include "script/script_error.h"
 
 namespace zidolom {
@@ -22,8 +24,8 @@ bool asksOnce(const script::Command& command) {
 }  // namespace
 
 void GameScriptRules::check(const script::Command& command) {
-    if (const char* word = script::notFromAGame(command)) {
-        throw ScriptError(std::string("'") + word +
+    if (const std::string_view word = script::notFromAGame(command); !word.empty()) {
+        throw ScriptError("'" + std::string(word) +
                           "' cannot come from a game, so it cannot be replayed");
     }
     if (const auto* load = std::get_if<script::Load>(&command)) {
