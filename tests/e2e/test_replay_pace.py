@@ -19,8 +19,10 @@ RECORDING = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, 
                          "record_and_refused_save.sim")
 CAPTION = "VORLO Zidolom 1.1 – Snimka"
 ENDED = CAPTION + " je završila"
-# Where the replay stands and how long the game is, as the caption shows them.
+# Where the replay stands and how long the game is, and the box the recorded
+# player had open, as the caption shows them.
 PLACE = re.compile(r" \d+:\d\d / \d+:\d\d")
+BOX = re.compile(r" – igrač (upisuje ime|čita poruku)$")
 # A state line this often in the replayed copy, so the replay tells how far it is.
 STATE_EVERY = 150
 REPLAY_TIMEOUT_S = 150
@@ -62,8 +64,9 @@ class ReplayPaceTest(unittest.TestCase):
                                             caption=CAPTION))
 
     def caption(self, game):
-        """The caption without the place, which moves on as the replay plays."""
-        return PLACE.sub("", game.window_name(game.window_id), count=1)
+        """The caption without the place and the recorded player's box, which change as
+        the replay plays."""
+        return BOX.sub("", PLACE.sub("", game.window_name(game.window_id), count=1))
 
     def wait_for_caption(self, game, caption, timeout=10):
         poll(lambda: True if self.caption(game) == caption else None, timeout,
