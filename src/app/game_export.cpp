@@ -1,0 +1,201 @@
+#include <QCoreApplication>
+#include <filesystem>
+#include <functional>
+#include <iostream>
+#include <memory>
+#include <stdexcept>
+
+#include "export_progress.h"
+#include "export_request.h"
+#include "media/gif_palette.h"
+#include "media/media_error.h"
+#include "media/media_writer.h"
+#include "media/resampled_sound.h"
+#include "media/sound_track.h"
+#include "platform/cue_files.h"
+#include "platform/cue_samples.h"
+#include "platform/part_file.h"
+#include "platform/stop_requests.h"
+#include "platform/terminal.h"
+#include "replay_frames.h"
+#include "script/script_words.h"
+#include "session/play_time_text.h"
+
+namespace zidolom {
+
+namespace {
+
+constexpr int kMistake = 2;
+// As a shell tells a program that Ctrl+C ended.
+constexpr int kStopped = 130;
+
+// Ctrl+C asked the export to stop.
+struct Stopped {};
+
+// What the recording turned out to hold, found only as it played (a pipe's).
+struct BadRecording : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+int failure(const std::string& what) {
+    std::cerr << "zidolom: " << escaped(what) << std::endl;
+    return kMistake;
+}
+
+// The moments the film shows: from its start, one a frame, up to its end
+// where it is known; a game read from a pipe ends where its script does.
+struct Moments {
+    long long from;
+    std::optional<long long> end;
+    int frameMs;
+};
+
+// A film is made in one play of the game, or two where its colours are chosen first.
+class FilmMaker {
+  public:
+    FilmMaker(const ExportRequest& request, MediaKind kind);
+
+    void write(const std::string& path);
+    void stopped() { progress_.done(); }
+
+  private:
+    using Frame = std::function<void(const QImage& picture, long long ms)>;
+
+    std::unique_ptr<ReplayFrames> replay(ReplayFrames::Heard heard) const;
+    long long play(ReplayFrames& frames, int pass, const Frame& frame);
+    void checkPlayed(const ReplayFrames& frames, long long ms) const;
+    std::unique_ptr<GifPalette> chooseColours();
+    std::vector<std::vector<std::int16_t>> cueSounds() const;
+
+    const ExportRequest& request_;
+    MediaKind kind_;
+    Moments moments_;
+    ExportProgress progress_;
+};
+
+int plays(MediaKind kind) {
+    return kind == MediaKind::Gif ? 2 : 1;
+}
+
+FilmMaker::FilmMaker(const ExportRequest& request, MediaKind kind)
+    : request_(request),
+      kind_(kind),
+      moments_{request.from, request.to ? request.to : request.length,
+               1000 / framesPerSecond(kind)},
+      progress_(std::cerr, standardErrorIsATerminal(), request.file,
+                moments_.end ? std::optional(*moments_.end - moments_.from) : std::nullopt,
+                plays(kind)) {}
+
+std::unique_ptr<ReplayFrames> FilmMaker::replay(ReplayFrames::Heard heard) const {
+    auto opened = openScript(request_.recording, std::cerr);
+    if (const auto* refusal = std::get_if<std::string>(&opened)) throw BadRecording(*refusal);
+    return std::make_unique<ReplayFrames>(std::move(std::get<std::unique_ptr<ScriptStream>>(opened)),
+                                          request_.recording, std::move(heard));
+}
+
+// Every frame's moment in turn, what comes before the first played unseen;
+// gives the moment after the last frame.
+long long FilmMaker::play(ReplayFrames& frames, int pass, const Frame& frame) {
+    long long ms = moments_.from;
+    for (; !moments_.end || ms <= *moments_.end; ms += moments_.frameMs) {
+        const QImage& picture = frames.at(ms);
+        if (stopAsked()) throw Stopped{};
+        checkPlayed(frames, ms);
+        if (frames.ended() && frames.playTime() < ms) break;
+        frame(picture, ms);
+        progress_.at(pass, ms - moments_.from);
+    }
+    return ms;
+}
+
+// A recording read as it plays tells its faults and its length only then.
+void FilmMaker::checkPlayed(const ReplayFrames& frames, long long ms) const {
+    if (!frames.fault().empty()) throw BadRecording(frames.fault());
+    if (!frames.ended() || frames.playTime() >= ms) return;
+    const std::string end = " lies past the game's end (" + playTimeText(frames.playTime()) + ")";
+    if (ms == moments_.from) throw BadRecording("--from " + playTimeText(ms) + end);
+    if (request_.to) throw BadRecording("--to " + playTimeText(*request_.to) + end);
+}
+
+std::unique_ptr<GifPalette> FilmMaker::chooseColours() {
+    const auto frames = replay([](Cue, long long) {});
+    auto palette = std::make_unique<GifPalette>(frames->size().width(), frames->size().height());
+    play(*frames, 0, [&palette](const QImage& picture, long long) {
+        palette->count(picture.constBits(), static_cast<int>(picture.bytesPerLine()));
+    });
+    return palette;
+}
+
+// The cue files beside the game, as the film's sound track plays them.
+std::vector<std::vector<std::int16_t>> FilmMaker::cueSounds() const {
+    std::vector<std::vector<std::int16_t>> sounds;
+    for (const std::string& file : cueFilesIn(QCoreApplication::applicationDirPath().toStdString())) {
+        const CueSamples cue = loadCueSamples(file);
+        sounds.push_back(resampledSound(cue.mono, cue.rate));
+    }
+    return sounds;
+}
+
+// Each frame's sound is known once the game has played past it: the track
+// follows a frame behind the pictures, and ends a frame after the last.
+void FilmMaker::write(const std::string& path) {
+    const std::unique_ptr<GifPalette> palette = kind_ == MediaKind::Gif ? chooseColours() : nullptr;
+    SoundTrack track(cueSounds(), moments_.from);
+    const auto frames = replay([&track](Cue cue, long long ms) { track.cue(cueIndex(cue), ms); });
+    MediaWriter writer(path, kind_, frames->size().width(), frames->size().height(),
+                       request_.scale, palette ? &palette->colours() : nullptr);
+    const long long end = play(*frames, plays(kind_) - 1, [&](const QImage& picture, long long ms) {
+        writer.addSound(track.until(ms));
+        writer.addPicture(picture.constBits(), static_cast<int>(picture.bytesPerLine()));
+    });
+    frames->playTo(end);
+    writer.addSound(track.until(end));
+    writer.finish();
+    progress_.done();
+}
+
+std::optional<std::string> refusal(const ExportRequest& request,
+                                   const std::optional<MediaKind>& kind) {
+    if (!kind) {
+        return request.file + ": a film's kind comes from its ending, which is " + kindEndings();
+    }
+    std::error_code error;
+    if (!request.overwrite && std::filesystem::exists(request.file, error)) {
+        return request.file + ": already exists (--overwrite replaces it)";
+    }
+    // A pipe gives its script once.
+    if (*kind == MediaKind::Gif && !request.length) {
+        return request.recording + ": a GIF plays the game twice, first to choose its colours, "
+                                   "and a pipe gives it once";
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+int exportReplay(const ExportRequest& request) {
+    const std::optional<MediaKind> kind = kindOfFile(request.file);
+    if (const auto refused = refusal(request, kind)) return failure(*refused);
+    auto part = PartFile::beside(request.file);
+    if (const auto* refused = std::get_if<std::string>(&part)) return failure(*refused);
+    stopOnSignals();
+    FilmMaker maker(request, *kind);
+    try {
+        maker.write(std::get<std::unique_ptr<PartFile>>(part)->path());
+    } catch (const Stopped&) {
+        maker.stopped();
+        std::cerr << "zidolom: stopped; " << escaped(request.file) << " was not written"
+                  << std::endl;
+        return kStopped;
+    } catch (const MediaError& error) {
+        return failure(request.file + ": " + error.what());
+    } catch (const BadRecording& bad) {
+        return failure(bad.what());
+    }
+    if (const auto refused = std::get<std::unique_ptr<PartFile>>(part)->putInPlace(request.overwrite)) {
+        return failure(*refused);
+    }
+    return 0;
+}
+
+}  // namespace zidolom

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QImage>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "engine/ports.h"
+#include "session/game_session.h"
+#include "session/headless_stage.h"
+#include "session/memory_store.h"
+#include "session/queued_random.h"
+#include "system/script_stream.h"
+#include "ui/main_window.h"
+
+namespace zidolom {
+
+// A recorded game replayed in a game window that is never shown, on clocks
+// moved by hand, as fast as its script reads: the window's own painting gives
+// its picture at any moment of play, and its cues are heard with the moment
+// each was played at.
+class ReplayFrames {
+  public:
+    using Heard = std::function<void(Cue cue, long long atMs)>;
+
+    ReplayFrames(std::unique_ptr<ScriptStream> script, const std::string& name, Heard heard);
+
+    // The window's picture, once the game has played on to the moment ms;
+    // the picture is this object's own, repainted by the next call.
+    const QImage& at(long long ms);
+    // The game played on to the moment ms, unseen.
+    void playTo(long long ms) { session_->playTo(ms, true); }
+    QSize size() const { return picture_.size(); }
+    long long playTime() const { return session_->playTime(); }
+    bool ended() const { return session_->replayEnded(); }
+    // What ended the replay before its script did ("NAME: line N: ..."), or nothing.
+    std::string fault() const;
+
+  private:
+    class HeardCues : public CuePlayer {
+      public:
+        HeardCues(ReplayFrames& frames, Heard heard) : frames_(frames), heard_(std::move(heard)) {}
+        void PlayCue(Cue cue) override { heard_(cue, frames_.playTime()); }
+
+      private:
+        ReplayFrames& frames_;
+        Heard heard_;
+    };
+
+    HeadlessStage stage_;
+    HeardCues cues_;
+    QueuedRandom random_;
+    MemoryStore store_;
+    std::ostringstream errors_;
+    MainWindow window_;
+    GameSession* session_ = nullptr;
+    QImage picture_;
+};
+
+}  // namespace zidolom
