@@ -59,9 +59,10 @@ RecordedPlay recordingInto(std::unique_ptr<LineSink> sink, const std::string& ho
     return mode;
 }
 
-// Why the recording in the file at path cannot be replayed, told before any
-// window: played through headless, it meets the rules every replay applies.
-std::optional<std::string> unplayable(const std::string& path) {
+// The play time of the recording in the file at path, or why it cannot be
+// replayed, told before any window: played through headless, it meets the
+// rules every replay applies.
+std::variant<long long, std::string> checkedPlayTime(const std::string& path) {
     std::error_code error;
     const std::uintmax_t bytes = std::filesystem::file_size(path, error);
     if (!error && bytes >= kToldCheckBytes) {
@@ -79,7 +80,14 @@ std::optional<std::string> unplayable(const std::string& path) {
     }
     if (!check.fault.empty()) return path + ": " + check.fault;
     if (!check.loaded) return path + ": holds no game";
-    return std::nullopt;
+    return check.playTime;
+}
+
+// A file read again from its start for a jump back; none once it cannot be opened.
+std::unique_ptr<ScriptStream> reopened(const std::string& path) {
+    auto opened = openScript(path, std::cerr);
+    auto* script = std::get_if<std::unique_ptr<ScriptStream>>(&opened);
+    return script != nullptr ? std::move(*script) : nullptr;
 }
 
 // A file is checked whole before the window opens and then read again as it
@@ -87,13 +95,16 @@ std::optional<std::string> unplayable(const std::string& path) {
 // replay prints nothing: zidolom-sim answers a script's state lines, and only
 // a test asks the window to answer them too.
 std::variant<PlayMode, int> replayMode(const std::string& path, bool answering) {
+    ReplayedPlay mode;
     std::error_code error;
     if (std::filesystem::is_regular_file(path, error)) {
-        if (const auto refusal = unplayable(path)) return mistake(*refusal);
+        const auto checked = checkedPlayTime(path);
+        if (const auto* refusal = std::get_if<std::string>(&checked)) return mistake(*refusal);
+        mode.length = std::get<long long>(checked);
+        mode.reopen = [path] { return reopened(path); };
     }
     auto opened = openScript(path, std::cerr);
     if (const auto* refusal = std::get_if<std::string>(&opened)) return mistake(*refusal);
-    ReplayedPlay mode;
     mode.script = std::move(std::get<std::unique_ptr<ScriptStream>>(opened));
     mode.name = path;
     mode.answers = answering ? &std::cout : nullptr;

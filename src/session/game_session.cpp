@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/field_size.h"
 #include "engine/key_codes.h"
 #include "records/high_scores.h"
 #include "session/game_events.h"
@@ -11,6 +12,7 @@
 #include "session/replay.h"
 #include "session/saved_records.h"
 #include "session/switched_cues.h"
+#include "session/switched_view.h"
 
 namespace zidolom {
 
@@ -37,22 +39,31 @@ struct GameSession::Recording {
 };
 
 struct GameSession::Viewing {
-    Viewing(ReplayedPlay play, CuePlayer& speakers)
-        : replay(std::move(play.script)),
+    Viewing(ReplayedPlay play, const Stage& stage)
+        : replay(std::make_unique<Replay>(std::move(play.script))),
           name(std::move(play.name)),
           answers(play.answers),
           errors(play.errors),
-          cues(speakers) {}
+          reopen(std::move(play.reopen)),
+          length(play.length),
+          from(play.from),
+          cues(stage.cues),
+          view(stage.view) {}
 
-    Replay replay;
+    std::unique_ptr<Replay> replay;
     std::string name;
     std::ostream* answers;
     std::ostream* errors;
-    // The viewer's own sound switch.
+    std::function<std::unique_ptr<ScriptStream>()> reopen;
+    std::optional<long long> length;
+    std::optional<long long> from;
+    // The viewer's own sound switch, and the window hushed during a jump.
     SwitchedCues cues;
+    SwitchedView view;
     ReplayPace pace;
     std::function<void(bool differed)> ended;
     bool toldEnded = false;
+    bool toldFault = false;
 };
 
 namespace {
@@ -68,10 +79,9 @@ std::unique_ptr<Part> partFor(PlayMode& mode, Port& port) {
 GameSession::GameSession(Stage stage, PlayerPorts player, PlayMode mode)
     : player_(player),
       recording_(partFor<Recording, RecordedPlay>(mode, player_)),
-      viewing_(partFor<Viewing, ReplayedPlay>(mode, stage.cues)),
-      runner_(
-          gameStage(std::move(stage)), gamePlayer(),
-          [this](const script::Load&) { return pictures_; }, runnerOptions()) {}
+      viewing_(partFor<Viewing, ReplayedPlay>(mode, stage)),
+      stage_(gameStage(std::move(stage))),
+      runner_(makeRunner()) {}
 
 GameSession::~GameSession() = default;
 
@@ -86,8 +96,13 @@ std::optional<PlayerPorts> GameSession::gamePlayer() {
 // A replay is heard through the viewer's own sound switch.
 Stage GameSession::gameStage(Stage stage) {
     if (!viewing_) return stage;
-    return {stage.ballClock, stage.paddleClock, viewing_->cues, stage.view,
+    return {stage.ballClock, stage.paddleClock, viewing_->cues, viewing_->view,
             std::move(stage.readClock)};
+}
+
+std::unique_ptr<ScriptRunner> GameSession::makeRunner() {
+    return std::make_unique<ScriptRunner>(
+        stage_, gamePlayer(), [this](const script::Load&) { return pictures_; }, runnerOptions());
 }
 
 // What happened is kept for the state lines of a recording or a replay only.
@@ -108,8 +123,8 @@ void GameSession::record(const script::Command& event, Handle handle) {
 // is written whenever much has happened, so no comment of the recording, nor
 // what the game keeps for the next, grows with the length of the game.
 void GameSession::writeStateWhenLong() {
-    if (runner_.happeningsKept() >= kHappeningsAStateHolds) {
-        recording_->recorder.writeState(runner_.state());
+    if (runner_->happeningsKept() >= kHappeningsAStateHolds) {
+        recording_->recorder.writeState(runner_->state());
     }
 }
 
@@ -119,27 +134,28 @@ void GameSession::load(Pictures pictures) {
         recording_->recorder.start(recording_->play.heading, player_.store,
                                    HighScores::storeKeys());
     }
-    if (!viewing_) return runner_.run(script::Load{});
+    if (!viewing_) return runner_->run(script::Load{});
     // The window shows the replay's game at once, whatever its script holds.
-    runner_.loadAhead();
-    viewing_->replay.begin(runner_);
+    runner_->loadAhead();
+    viewing_->replay->begin(*runner_);
+    if (viewing_->from) playTo(*viewing_->from, false);
     tellIfReplayEnded();
 }
 
 void GameSession::tick(GameClock clock) {
     if (viewing_) return replayTick(clock);
-    if (recording_) return record(script::Tick{clock, 1}, [&] { runner_.tick(clock); });
-    runner_.tick(clock);
+    if (recording_) return record(script::Tick{clock, 1}, [&] { runner_->tick(clock); });
+    runner_->tick(clock);
 }
 
 // The pace says what a real tick is worth; the script's ticks keep their order.
 void GameSession::replayTick(GameClock clock) {
     const GameClock other = clock == GameClock::Ball ? GameClock::Paddle : GameClock::Ball;
     const ReplayPace::Share share = viewing_->pace.realTick(clock, clockRuns(game(), other));
-    Replay& replay = viewing_->replay;
+    Replay& replay = *viewing_->replay;
     for (int i = 0; i < share.ticks && !replay.ended(); ++i) {
-        if (i > 0 && i <= share.lent) replay.tick(other, runner_);
-        replay.tick(clock, runner_);
+        if (i > 0 && i <= share.lent) replay.tick(other, *runner_);
+        replay.tick(clock, *runner_);
     }
     tellIfReplayEnded();
 }
@@ -153,8 +169,8 @@ void GameSession::menu(const script::Menu& menu) {
 }
 
 void GameSession::play(const script::Command& command) {
-    if (recording_) return record(command, [&] { runner_.run(command); });
-    runner_.run(command);
+    if (recording_) return record(command, [&] { runner_->run(command); });
+    runner_->run(command);
 }
 
 void GameSession::tellRecordsSet() {
@@ -173,7 +189,7 @@ void GameSession::tellRecordSet(int level) {
     // The ticks the recorder holds back are written, as when a box opens.
     recording_->recorder.boxOpens();
     recording_->play.recordSet(
-        {level, score, stored(HighScores::nameKey(level)), runner_.stateSoFar()});
+        {level, score, stored(HighScores::nameKey(level)), runner_->stateSoFar()});
 }
 
 // While replaying, only what changes nothing of the play goes in: the
@@ -182,13 +198,13 @@ void GameSession::tellRecordSet(int level) {
 void GameSession::replayMenu(const script::Menu& menu) {
     if (menu.item == script::Menu::Sound) viewing_->cues.flip();
     if (menu.item == script::Menu::HighScore) {
-        HighScores(runner_.scriptedStore(), player_.prompt, player_.messages)
+        HighScores(runner_->scriptedStore(), player_.prompt, player_.messages)
             .ShowHighScores(game().state());
     }
 }
 
 void GameSession::releaseHeldKeys() {
-    if (viewing_ || !runner_.loaded()) return;
+    if (viewing_ || !runner_->loaded()) return;
     const int16_t direction = game().state().intPaddleDir;
     if (direction < 0) key({false, kKeyLeft});
     if (direction > 0) key({false, kKeyRight});
@@ -202,12 +218,51 @@ void GameSession::closing() {
 }
 
 void GameSession::releaseClocks() {
-    if (runner_.loaded()) runner_.game().ReleaseClocks();
+    if (runner_->loaded()) runner_->game().ReleaseClocks();
 }
 
 ReplayPace* GameSession::replayPace() {
-    if (!viewing_ || viewing_->replay.ended()) return nullptr;
+    if (!viewing_ || viewing_->replay->ended()) return nullptr;
     return &viewing_->pace;
+}
+
+bool GameSession::replayEnded() const {
+    return viewing_ && viewing_->replay->ended();
+}
+
+std::optional<long long> GameSession::replayLength() const {
+    return viewing_ ? viewing_->length : std::nullopt;
+}
+
+RecordedBox GameSession::recordedBox() const {
+    return viewing_ ? viewing_->replay->openBox() : RecordedBox::None;
+}
+
+bool GameSession::playTo(long long ms, bool heard) {
+    if (!viewing_) return false;
+    viewing_->cues.hush(!heard);
+    viewing_->view.hush();
+    const bool moved = ms >= playTime() || startReplayAgain();
+    if (moved) viewing_->replay->playTo(ms, *runner_);
+    viewing_->cues.hush(false);
+    const GameState& st = game().state();
+    viewing_->view.wholeChanged({0, 0, st.intFieldWidth, fieldHeight(st.intBallSize)});
+    tellIfReplayEnded();
+    return moved;
+}
+
+// A jump back plays the game again from the script's start, on a game of its
+// own; the pace picked stays, but no longer plays to the end.
+bool GameSession::startReplayAgain() {
+    std::unique_ptr<ScriptStream> script = viewing_->reopen ? viewing_->reopen() : nullptr;
+    if (!script) return false;
+    viewing_->replay = std::make_unique<Replay>(std::move(script));
+    viewing_->pace.startAgain();
+    viewing_->toldEnded = false;
+    runner_ = makeRunner();
+    runner_->loadAhead();
+    viewing_->replay->begin(*runner_);
+    return true;
 }
 
 void GameSession::onReplayEnded(std::function<void(bool differed)> told) {
@@ -219,15 +274,16 @@ bool GameSession::soundChecked() const {
 }
 
 void GameSession::tellIfReplayEnded() {
-    if (viewing_->toldEnded || !viewing_->replay.ended()) return;
+    if (viewing_->toldEnded || !viewing_->replay->ended()) return;
     viewing_->toldEnded = true;
-    runner_.scriptEnded();
-    if (!viewing_->replay.fault().empty()) tellFault(viewing_->replay.fault());
-    if (viewing_->ended) viewing_->ended(viewing_->replay.differed());
+    runner_->scriptEnded();
+    if (!viewing_->replay->fault().empty()) tellFault(viewing_->replay->fault());
+    if (viewing_->ended) viewing_->ended(viewing_->replay->differed());
 }
 
+// Told once, however often a replay is played again to the same fault.
 void GameSession::tellFault(const std::string& fault) {
-    if (viewing_->errors == nullptr) return;
+    if (viewing_->errors == nullptr || std::exchange(viewing_->toldFault, true)) return;
     *viewing_->errors << "zidolom: " << viewing_->name << ": " << fault << "; the replay ends here"
                       << std::endl;
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "session/play_mode.h"
+#include "session/recorded_box.h"
 #include "session/replay_pace.h"
 #include "session/script_runner.h"
 
@@ -38,13 +39,24 @@ class GameSession {
     void releaseClocks();
 
     // The state line of the game as it stands, with what happened since the last one.
-    std::string state() { return runner_.state(); }
+    std::string state() { return runner_->state(); }
 
     bool replaying() const { return viewing_ != nullptr; }
     // The pace the viewer picks for a replay still playing: it says how many
     // of the script's ticks each real tick plays. None in a game played or
     // recorded, and none once the replay has ended.
     ReplayPace* replayPace();
+    bool replayEnded() const;
+    // Where a replay stands: the milliseconds of play so far, the whole
+    // game's where it is known, and the box the recorded player had open.
+    long long playTime() const { return runner_->playTime(); }
+    std::optional<long long> replayLength() const;
+    RecordedBox recordedBox() const;
+    // Plays a replay to the moment ms of play, forward, or back by playing it
+    // again from its start, as fast as it reads: silent unless heard, showing
+    // no box on the way. False, changing nothing, for a jump back in a script
+    // that cannot be read again.
+    bool playTo(long long ms, bool heard);
     // Told once, when a replay has played its last command, with whether it
     // ended on a state the recording wrote otherwise than the game reached.
     void onReplayEnded(std::function<void(bool differed)> told);
@@ -52,7 +64,7 @@ class GameSession {
     // in a replay whether the viewer lets the replay be heard.
     bool soundChecked() const;
 
-    const Game& game() const { return runner_.game(); }
+    const Game& game() const { return runner_->game(); }
 
     // The cues, prompts and messages a recording's state line lists at most,
     // but for those of one event.
@@ -66,6 +78,8 @@ class GameSession {
     struct Viewing;
 
     std::optional<PlayerPorts> gamePlayer();
+    std::unique_ptr<ScriptRunner> makeRunner();
+    bool startReplayAgain();
     Stage gameStage(Stage stage);
     ScriptRunner::Options runnerOptions() const;
     // A key, tick or menu command of the player's own game.
@@ -85,7 +99,8 @@ class GameSession {
     std::unique_ptr<Recording> recording_;
     std::unique_ptr<Viewing> viewing_;
     Pictures pictures_;
-    ScriptRunner runner_;
+    Stage stage_;
+    std::unique_ptr<ScriptRunner> runner_;
     bool closed_ = false;
     // Recorded events under way: a tick while the name prompt is open is inside another.
     int openEvents_ = 0;

@@ -19,6 +19,14 @@ class PlayLog : public CuePlayer, public NamePrompt, public MessageBox {
                          const std::string& defaultText) override;
     void MsgBox(const std::string& text, const std::string& title) override;
 
+    // How many name prompts and message boxes the game has opened in all,
+    // kept or not, and whether the last one was the name prompt.
+    struct Boxes {
+        long long opened = 0;
+        bool lastWasPrompt = false;
+    };
+    const Boxes& boxes() const { return boxes_; }
+
     // What was kept since the last call.
     Happenings take();
     // What take would give now, left in place.
@@ -30,6 +38,7 @@ class PlayLog : public CuePlayer, public NamePrompt, public MessageBox {
     MessageBox& messages_;
     bool keeping_;
     Happenings kept_;
+    Boxes boxes_;
 };
 
 }  // namespace zidolom

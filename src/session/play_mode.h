@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <variant>
@@ -44,6 +45,13 @@ struct ReplayedPlay {
     std::ostream* answers = nullptr;
     // Where a bad line that ends the replay is told; none: nowhere.
     std::ostream* errors = nullptr;
+    // Opens the script again from its start, for a jump back; none where it
+    // cannot be read twice (a pipe).
+    std::function<std::unique_ptr<ScriptStream>()> reopen;
+    // The whole game's play time in milliseconds, where it was measured before.
+    std::optional<long long> length;
+    // The moment the replay opens at, in milliseconds of play; none: its start.
+    std::optional<long long> from;
 };
 
 // How a run plays: one of the three, never a mix.

@@ -8,13 +8,10 @@
 
 namespace zidolom {
 
-RecordingCheck checkRecording(std::istream& script) {
-    HeadlessStage headless;
-    ScriptRunner runner(headless.stage(), std::nullopt,
-                        [](const script::Load& load) { return solidPictures(load); },
-                        {.answers = nullptr, .keepLog = true, .replay = true});
-    ScriptReader reader(script);
-    RecordingCheck check;
+namespace {
+
+// Plays the lines until the first that ends a replay, writing down why.
+void playThrough(ScriptReader& reader, ScriptRunner& runner, RecordingCheck& check) {
     try {
         while (const std::optional<ScriptLine> line = reader.next()) {
             check.anyCommand = true;
@@ -23,11 +20,11 @@ RecordingCheck checkRecording(std::istream& script) {
                 runner.run(line->command);
             } catch (const StateDiffers& differs) {
                 check.difference = atLine(line->number, differs.what());
-                return check;
+                return;
             } catch (const ScriptError& error) {
                 check.fault = atLine(line->number, error.what());
                 check.faultLine = line->number;
-                return check;
+                return;
             }
         }
         runner.scriptEnded();
@@ -35,6 +32,19 @@ RecordingCheck checkRecording(std::istream& script) {
         check.fault = error.what();
         check.faultLine = reader.lineNumber();
     }
+}
+
+}  // namespace
+
+RecordingCheck checkRecording(std::istream& script) {
+    HeadlessStage headless;
+    ScriptRunner runner(headless.stage(), std::nullopt,
+                        [](const script::Load& load) { return solidPictures(load); },
+                        {.answers = nullptr, .keepLog = true, .replay = true});
+    ScriptReader reader(script);
+    RecordingCheck check;
+    playThrough(reader, runner, check);
+    check.playTime = runner.playTime();
     return check;
 }
 

@@ -17,6 +17,8 @@ struct RecordingCheck {
     // Whether any line was a command, and whether one loaded a game.
     bool anyCommand = false;
     bool loaded = false;
+    // Milliseconds of play up to where a replay of it ends.
+    long long playTime = 0;
 };
 
 // Plays the script as the game window would replay it, headless, keeping

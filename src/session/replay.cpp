@@ -16,23 +16,35 @@ void Replay::tick(GameClock clock, ScriptRunner& runner) {
     advance(runner);
 }
 
-void Replay::advance(ScriptRunner& runner) {
-    for (int played = 0; played < kMostLinesAtOnce && fetch(); ++played) {
+void Replay::playTo(long long ms, ScriptRunner& runner) {
+    target_ = ms;
+    while (runner.playTime() < ms && advance(runner)) {
+    }
+    target_.reset();
+}
+
+bool Replay::advance(ScriptRunner& runner) {
+    for (int played = 0; played < kMostLinesAtOnce; ++played) {
+        if (!fetch()) return false;
         try {
-            if (!play(runner)) return;
+            if (!play(runner)) return false;
         } catch (const StateDiffers& differs) {
             differed_ = true;
-            return fail(atLine(next_->number, differs.what()));
+            fail(atLine(next_->number, differs.what()));
+            return false;
         } catch (const ScriptError& error) {
-            return fail(atLine(next_->number, error.what()));
+            fail(atLine(next_->number, error.what()));
+            return false;
         }
     }
+    return true;
 }
 
 bool Replay::play(ScriptRunner& runner) {
     const auto* tick = std::get_if<script::Tick>(&next_->command);
     if (tick == nullptr) {
         runner.run(next_->command);
+        noteBoxes(next_->command, runner);
         next_.reset();
         return true;
     }
@@ -45,11 +57,16 @@ bool Replay::play(ScriptRunner& runner) {
         ticksLeft_ = -1;
         return true;
     }
-    int& waiting = waiting_[static_cast<size_t>(tick->clock)];
-    if (waiting == 0) return false;
-    --waiting;
+    if (target_) {
+        if (runner.playTime() >= *target_) return false;
+    } else {
+        int& waiting = waiting_[static_cast<size_t>(tick->clock)];
+        if (waiting == 0) return false;
+        --waiting;
+    }
     --ticksLeft_;
     runner.tick(tick->clock);
+    noteBoxes(next_->command, runner);
     return true;
 }
 
@@ -64,6 +81,16 @@ bool Replay::fetch() {
     if (!taken.fault.empty()) fail(taken.fault);
     ended_ = taken.ended;
     return false;
+}
+
+void Replay::noteBoxes(const script::Command& played, const ScriptRunner& runner) {
+    const bool playersOwn =
+        std::holds_alternative<script::Key>(played) || std::holds_alternative<script::Menu>(played);
+    if (playersOwn) openBox_ = RecordedBox::None;
+    const PlayLog::Boxes& boxes = runner.boxesOpened();
+    if (boxes.opened == boxesSeen_) return;
+    boxesSeen_ = boxes.opened;
+    openBox_ = boxes.lastWasPrompt ? RecordedBox::NamePrompt : RecordedBox::Message;
 }
 
 void Replay::fail(const std::string& what) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "session/recorded_box.h"
 #include "session/script_read_ahead.h"
 #include "session/script_runner.h"
 #include "system/script_stream.h"
@@ -28,6 +29,15 @@ class Replay {
     void begin(ScriptRunner& runner) { advance(runner); }
     // A real tick of the clock came.
     void tick(GameClock clock, ScriptRunner& runner);
+    // Plays on without waiting for real ticks until the game has been played
+    // for ms milliseconds, the script ends, or the lines of a pipe have not
+    // come yet.
+    void playTo(long long ms, ScriptRunner& runner);
+
+    // The box the recorded player had open at this point of the game. A
+    // recording keeps no moment at which a box closed, so it stays open
+    // until the player's next key or menu command.
+    RecordedBox openBox() const { return openBox_; }
 
     bool ended() const { return ended_; }
     // What ended the replay early, as "line N: ...", or nothing.
@@ -36,12 +46,15 @@ class Replay {
     bool differed() const { return differed_; }
 
   private:
-    void advance(ScriptRunner& runner);
+    // Plays the lines that have come, at most kMostLinesAtOnce; true when it
+    // stopped only at that count.
+    bool advance(ScriptRunner& runner);
     // Plays the line in hand; false where it waits for a real tick.
     bool play(ScriptRunner& runner);
     // The next line, once it has come; false while it has not, or at the end.
     bool fetch();
     void fail(const std::string& what);
+    void noteBoxes(const script::Command& played, const ScriptRunner& runner);
 
     // A real tick waits for the script at most this long behind the other clock's.
     static constexpr int kMostWaiting = 2;
@@ -57,6 +70,10 @@ class Replay {
     // Ticks left of the tick line being played, once it has started.
     long long ticksLeft_ = -1;
     std::array<int, 2> waiting_{};
+    // While playing to a moment: its play time. Ticks then come without waiting.
+    std::optional<long long> target_;
+    RecordedBox openBox_ = RecordedBox::None;
+    long long boxesSeen_ = 0;
 };
 
 }  // namespace zidolom

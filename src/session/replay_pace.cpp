@@ -39,4 +39,9 @@ ReplayPace::Share ReplayPace::realTick(GameClock clock, bool otherRuns) {
     return {ticks, lent};
 }
 
+void ReplayPace::startAgain() {
+    toEnd_ = false;
+    owed_ = {};
+}
+
 }  // namespace zidolom

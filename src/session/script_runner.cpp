@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/difficulty.h"
 #include "script/script_error.h"
 #include "session/game_events.h"
 
@@ -176,7 +177,7 @@ void ScriptRunner::compare(const StateDigest& recorded) const {
 
 bool ScriptRunner::tick(GameClock clock) {
     if (asking_) runAsking(true);
-    if (!answerAfter_) return deliverTick(game(), clock);
+    if (!answerAfter_) return deliver(clock);
     if (!clockRuns(game(), clock)) return false;
     holdAsking(script::Tick{clock, 1});
     return true;
@@ -207,9 +208,19 @@ void ScriptRunner::load(const script::Load& load) {
     game_->Form_Load(pictures_(load));
 }
 
+// The paddle's clock ticks as long as the game runs, so its ticks measure
+// the time the game was played.
+bool ScriptRunner::deliver(GameClock clock) {
+    if (!deliverTick(*game_, clock)) return false;
+    if (clock == GameClock::Paddle) {
+        playTime_ += kLevelPeriods[static_cast<std::size_t>(game_->state().intLevel)].paddle;
+    }
+    return true;
+}
+
 void ScriptRunner::runTicks(const script::Tick& ticks) {
     for (long long i = 0; i < ticks.count; ++i) {
-        if (!deliverTick(*game_, ticks.clock)) return;
+        if (!deliver(ticks.clock)) return;
     }
 }
 

@@ -90,6 +90,9 @@ class ScriptRunner {
     std::string state();
     // The same line, leaving what happened in place for the next state line.
     std::string stateSoFar() const;
+    // Milliseconds of play so far: the ticks of the paddle's clock at its period.
+    long long playTime() const { return playTime_; }
+    const PlayLog::Boxes& boxesOpened() const { return log_.boxes(); }
     // How many cues, prompts and messages the next state line lists.
     std::size_t happeningsKept() const;
 
@@ -119,6 +122,8 @@ class ScriptRunner {
     static bool setsUpTheGame(const script::Command& command);
     void load(const script::Load& load);
     void runTicks(const script::Tick& ticks);
+    // One tick of the loaded game's clock, only while it runs; returns whether it ticked.
+    bool deliver(GameClock clock);
     void answer(const std::string& line);
     // A scripted game's ports; throws ScriptError on a player's game.
     ScriptedPorts& scripted();
@@ -139,6 +144,7 @@ class ScriptRunner {
     std::string pieces_;
     // The last state line answered, as a recording's comment after it is held against.
     StateDigest lastState_;
+    long long playTime_ = 0;
     // An answer-after line came: the next event is held.
     bool answerAfter_ = false;
     // The event whose prompt is answered by a later line.

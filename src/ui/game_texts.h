@@ -10,12 +10,16 @@
 namespace zidolom::texts {
 
 inline constexpr const char* kCaption = "VORLO Zidolom 1.1";
-// The caption while a recorded game is replayed, paused, and once the replay is over.
+// The caption while a recorded game is replayed, before its place, and once the replay is over.
 inline constexpr const char* kReplayCaption = "VORLO Zidolom 1.1 – Snimka";
-inline constexpr const char* kReplayPausedCaption = "VORLO Zidolom 1.1 – Snimka (pauza)";
-// After the replay caption, its speed from a quarter to sixteen times the
-// recorded pace; the recorded pace shows none.
+// After the place: a pause, then the speed from a quarter to sixteen times
+// the recorded pace (the recorded pace shows none), then the box the recorded
+// player had open, and that a replay from a pipe cannot go back.
+inline constexpr const char* kReplayPaused = " (pauza)";
 inline constexpr const char* kReplaySpeeds[] = {" ¼×", " ½×", "", " 2×", " 4×", " 8×", " 16×"};
+inline constexpr const char* kReplayAtNamePrompt = " – igrač upisuje ime";
+inline constexpr const char* kReplayAtMessage = " – igrač čita poruku";
+inline constexpr const char* kReplayCannotGoBack = " – snimka iz cijevi ne ide natrag";
 inline constexpr const char* kReplayEndedCaption = "VORLO Zidolom 1.1 – Snimka je završila";
 // The recording was changed, or made by another version: its game ends otherwise.
 inline constexpr const char* kReplayDifferedCaption =
@@ -35,6 +39,10 @@ inline QString levelItem(std::size_t level) {
 inline constexpr const char* kKeysTitle = "Tipke";
 // Lines end in a lone carriage return, as the keys box has always shown them.
 inline constexpr const char* kKeysHelp = "[ENTER] Start\r<-- Lijeva strelica\rDesna strelica -->";
+// The keys box of a replay: the viewer's keys, the game's own play nothing there.
+inline constexpr const char* kReplayKeysHelp =
+    "[RAZMAKNICA] Pauza / nastavak\r[+] ili [=] Brže\r[-] Sporije\r"
+    "<-- 5 sekundi natrag\r--> 5 sekundi naprijed\r[HOME] Na početak\r[END] Do kraja";
 
 // The About box's notices; the maker's addresses come from the build.
 inline constexpr const char* kCopyright = "Autorska prava © 2026 tim igre Zidolom";

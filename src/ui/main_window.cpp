@@ -6,6 +6,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +18,7 @@
 #include "ui/game_texts.h"
 #include "ui/key_map.h"
 #include "ui/playfield_widget.h"
+#include "ui/replay_caption.h"
 #include "ui/replay_keys.h"
 
 namespace zidolom {
@@ -27,6 +29,8 @@ namespace {
 constexpr QSize kClientSize(634, 446);
 constexpr int kLabelHeight = 17;
 constexpr QPoint kFieldPlace(4, 15);
+// How often a replay's caption catches up with its place.
+constexpr int kPlaceShownEveryMs = 200;
 
 // Records are written as they are made, so nothing is left to save.
 void endProgramAtOnce() {
@@ -89,14 +93,17 @@ MainWindow::MainWindow(QWidget* parent)
 void MainWindow::play(std::unique_ptr<GameSession> session) {
     session_ = std::move(session);
     buildMenus();
-    if (const ReplayPace* pace = session_->replayPace()) {
-        showReplayCaption(*pace);
+    if (session_->replaying()) {
         session_->onReplayEnded([this](bool differed) {
             setWindowTitle(QString::fromUtf8(differed ? texts::kReplayDifferedCaption
                                                       : texts::kReplayEndedCaption));
         });
+        auto* placeShown = new QTimer(this);
+        connect(placeShown, &QTimer::timeout, this, &MainWindow::showReplayPlace);
+        placeShown->start(kPlaceShownEveryMs);
     }
     session_->load(pictures_.engine);
+    showReplayPlace();
     buildPlayfield();
     controlsChanged();
     listenForKeys();
@@ -128,15 +135,20 @@ void MainWindow::buildMenus() {
                        [this] { ShowAboutForm(this, windowTitle()); });
     mnuGame->addAction(QString::fromUtf8(texts::kHighScore), this,
                        [this] { session_->menu({script::Menu::HighScore}); });
-    mnuGame->addAction(QString::fromUtf8(texts::kNewGame), QKeySequence(Qt::Key_F5), this,
-                       [this] { session_->menu({script::Menu::NewGame}); });
+    // In a replay the menus that would change its game are greyed.
+    const bool playing = !session_->replaying();
+    mnuGame
+        ->addAction(QString::fromUtf8(texts::kNewGame), QKeySequence(Qt::Key_F5), this,
+                    [this] { session_->menu({script::Menu::NewGame}); })
+        ->setEnabled(playing);
     mnuSound_ = mnuGame->addAction(QString::fromUtf8(texts::kSound), this, [this] {
         session_->menu({script::Menu::Sound});
         controlsChanged();
     });
     mnuSound_->setCheckable(true);
+    const char* keysHelp = playing ? texts::kKeysHelp : texts::kReplayKeysHelp;
     mnuGame->addAction(QString::fromUtf8(texts::kKeys), this,
-                       [this] { messages_.MsgBox(texts::kKeysHelp, texts::kKeysTitle); });
+                       [this, keysHelp] { messages_.MsgBox(keysHelp, texts::kKeysTitle); });
     mnuGame->addAction(QString::fromUtf8(texts::kExit), this, &QWidget::close);
 
     mnuLevelMain_ = menuBar()->addMenu(QString::fromUtf8(texts::kLevelMenu));
@@ -145,6 +157,7 @@ void MainWindow::buildMenus() {
             session_->menu({script::Menu::Level, index});
         });
         item->setCheckable(true);
+        item->setEnabled(playing);
         mnuLevel_[static_cast<size_t>(index)] = item;
     }
 }
@@ -208,25 +221,45 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (first == nullptr) first = QApplication::activeWindow();
     if (watched != first || first == nullptr || first->window() != this) return false;
     const auto& keyEvent = *static_cast<QKeyEvent*>(event);
-    if (paceKey(keyEvent)) return true;
+    if (viewerKey(keyEvent)) return true;
     if (const std::optional<script::Key> key = toGameKey(keyEvent)) session_->key(*key);
     return false;
 }
 
-// The pace keys belong to the viewer: they never reach the replayed game, and
-// once the replay is over they change nothing.
-bool MainWindow::paceKey(const QKeyEvent& event) {
+// The pace and jump keys belong to the viewer: they never reach the replayed
+// game. Once the replay is over only a jump changes anything.
+bool MainWindow::viewerKey(const QKeyEvent& event) {
+    if (!session_->replaying()) return false;
+    if (event.type() == QEvent::KeyPress) noWayBackShown_ = false;
+    if (isReplayJumpKey(event.key())) {
+        const auto target =
+            replayJumpTarget(event.type(), event.key(), event.isAutoRepeat(), session_->playTime());
+        if (target) jumpTo(*target);
+        return true;
+    }
     ReplayPace* pace = session_->replayPace();
     if (pace == nullptr) return false;
     if (!applyReplayKey(*pace, event.type(), event.key(), event.isAutoRepeat())) return false;
-    showReplayCaption(*pace);
+    showReplayPlace();
     return true;
 }
 
-void MainWindow::showReplayCaption(const ReplayPace& pace) {
-    if (pace.paused()) return setWindowTitle(QString::fromUtf8(texts::kReplayPausedCaption));
-    const char* speed = texts::kReplaySpeeds[pace.speed() - ReplayPace::kSlowest];
-    setWindowTitle(QString::fromUtf8(texts::kReplayCaption) + QString::fromUtf8(speed));
+// A pipe's replay cannot go back: the first jump back says so in the caption.
+void MainWindow::jumpTo(long long ms) {
+    if (!session_->playTo(ms, false) && !toldNoWayBack_) {
+        toldNoWayBack_ = true;
+        noWayBackShown_ = true;
+    }
+    showReplayPlace();
+}
+
+void MainWindow::showReplayPlace() {
+    const ReplayPace* pace = session_->replayPace();
+    if (pace == nullptr) return;
+    const QString caption =
+        replayCaption({session_->playTime(), session_->replayLength(), pace->speed(),
+                       pace->paused(), session_->recordedBox(), noWayBackShown_});
+    if (windowTitle() != caption) setWindowTitle(caption);
 }
 
 // Every way out plays the closing show and ends the program; the window is

@@ -57,9 +57,11 @@ class MainWindow : public QMainWindow, public View {
     void buildLabels();
     void buildPlayfield();
     void sizeLabels();
-    // A key during a replay that changes its pace; false for any other key.
-    bool paceKey(const QKeyEvent& event);
-    void showReplayCaption(const ReplayPace& pace);
+    // A key during a replay that changes its pace or place; false for any other key.
+    bool viewerKey(const QKeyEvent& event);
+    void jumpTo(long long ms);
+    // The caption of a replay still playing: where it is, at what pace.
+    void showReplayPlace();
     void listenForKeys();
 
     QtNamePrompt prompt_{this};
@@ -75,6 +77,9 @@ class MainWindow : public QMainWindow, public View {
     QMenu* mnuLevelMain_ = nullptr;
     std::array<QAction*, 3> mnuLevel_{};
     bool closing_ = false;
+    bool toldNoWayBack_ = false;
+    // Until the viewer's next key.
+    bool noWayBackShown_ = false;
     std::function<void()> programEnd_;
 };
 

@@ -80,6 +80,21 @@ class PipedReplayTest(unittest.TestCase):
         self.assertEqual(game.exit_status(timeout=30), 0, game.output())
         self.assertEqual(game.errors(), "")
 
+    def test_a_jump_back_is_refused_once_in_the_caption(self):
+        """A pipe cannot be read again: the first jump back says so until the
+        next key, later ones do nothing, and the replay plays on."""
+        game = self.replay_from_pipe(b"load\n" + b"tick paddle 100\n" * 3000)
+        caption = lambda: game.window_name(game.window_id)
+        poll(lambda: "0:02" in caption() or None, 30, what="two seconds of the replay")
+        game.press("Left")
+        poll(lambda: caption().endswith(" – snimka iz cijevi ne ide natrag") or None, 10,
+             what="the caption saying a pipe cannot go back")
+        game.press("space")
+        poll(lambda: caption().endswith(" (pauza)") or None, 10, what="the pause")
+        game.press("Left")
+        time.sleep(0.5)
+        self.assertTrue(caption().endswith(" (pauza)"), caption())
+
     def test_endless_draws_end_the_replay_at_their_bound(self):
         game = self.replay_from_pipe(b"load\n" + b"rand 0.5 0.5 0.5 0.5\n" * 300)
         self.assertEndsWithOneMessage(

@@ -4,6 +4,7 @@ once. The caption shows the pace, and the replay ends on exactly the recorded
 closing comment however it was paced."""
 
 import os
+import re
 import tempfile
 import time
 import unittest
@@ -18,6 +19,8 @@ RECORDING = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, 
                          "record_and_refused_save.sim")
 CAPTION = "VORLO Zidolom 1.1 – Snimka"
 ENDED = CAPTION + " je završila"
+# Where the replay stands and how long the game is, as the caption shows them.
+PLACE = re.compile(r" \d+:\d\d / \d+:\d\d")
 # A state line this often in the replayed copy, so the replay tells how far it is.
 STATE_EVERY = 150
 REPLAY_TIMEOUT_S = 150
@@ -59,7 +62,8 @@ class ReplayPaceTest(unittest.TestCase):
                                             caption=CAPTION))
 
     def caption(self, game):
-        return game.window_name(game.window_id)
+        """The caption without the place, which moves on as the replay plays."""
+        return PLACE.sub("", game.window_name(game.window_id), count=1)
 
     def wait_for_caption(self, game, caption, timeout=10):
         poll(lambda: True if self.caption(game) == caption else None, timeout,
@@ -82,7 +86,7 @@ class ReplayPaceTest(unittest.TestCase):
 
     def pause(self, game):
         game.press("space")
-        self.wait_for_caption(game, CAPTION + " (pauza)")
+        self.wait_for_caption(game, CAPTION + " (pauza) 16×")
         time.sleep(0.3)
 
     def resume(self, game):
@@ -129,6 +133,25 @@ class ReplayPaceTest(unittest.TestCase):
                          if line.startswith("tick paddle ")) / 100
         self.assertLess(time.monotonic() - started, recorded_s / 4,
                         "End did not play the rest at once")
+
+    def test_jumps_land_on_zidolom_sims_states(self):
+        """Right plays on at once, Left and Home play the game again from its
+        start: every state line on the way is answered as zidolom-sim answers
+        it, so the answers are runs from the first, each zidolom-sim's own."""
+        game = self.replay(self.told)
+        poll(lambda: True if game.answers() else None, 60, what="the first state line")
+        for key in ("Right", "Right", "Right", "Left", "Home"):
+            game.press(key)
+            time.sleep(0.3)
+        game.press("End")
+        answers = self.answers_at_the_end(game)
+        starts = [i for i, answer in enumerate(answers) if answer == self.told_answers[0]]
+        runs = [answers[a:b] for a, b in zip(starts, starts[1:] + [len(answers)])]
+        self.assertEqual(starts[0], 0)
+        self.assertEqual(len(runs), 3, "the replay did not start again on Left and on Home")
+        for run in runs:
+            self.assertEqual(run, self.told_answers[:len(run)])
+        self.assertEqual(runs[-1], self.told_answers)
 
 
 if __name__ == "__main__":

@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QApplication>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -18,6 +19,12 @@ using zidolom::simulated;
 using zidolom::TestWindow;
 
 namespace {
+
+// A replay's caption without its place, which moves on as it plays.
+QString withoutPlace(QString caption) {
+    static const QRegularExpression place(QStringLiteral(" \\d+:\\d\\d( / \\d+:\\d\\d)?"));
+    return caption.remove(place);
+}
 
 // The caption of the About box that the game menu's "Autor" opens.
 QString aboutBoxTitle(MainWindow& window) {
@@ -94,8 +101,8 @@ class RecordingWindowTest : public QObject {
         mode.answers = &answers;
         TestWindow window(std::move(mode));
         QVERIFY(window.showExposed());
-        QCOMPARE(window.windowTitle(), QStringLiteral("VORLO Zidolom 1.1 – Snimka"));
-        for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Return, Qt::Key_F5, Qt::Key_Right}) {
+        QCOMPARE(window.windowTitle(), QStringLiteral("VORLO Zidolom 1.1 – Snimka 0:00"));
+        for (const Qt::Key key : {Qt::Key_Up, Qt::Key_Return, Qt::Key_F5, Qt::Key_Down}) {
             QTest::keyClick(&window, key);
         }
         QTRY_COMPARE_WITH_TIMEOUT(window.windowTitle(),
@@ -130,8 +137,10 @@ class RecordingWindowTest : public QObject {
         } steps[] = {
             {Qt::Key_Plus, Qt::NoModifier, caption + QStringLiteral(" 2×")},
             {Qt::Key_Plus, Qt::KeypadModifier, caption + QStringLiteral(" 4×")},
-            {Qt::Key_Space, Qt::NoModifier, caption + QStringLiteral(" (pauza)")},
-            {Qt::Key_Minus, Qt::KeypadModifier, caption + QStringLiteral(" (pauza)")},
+            {Qt::Key_Equal, Qt::NoModifier, caption + QStringLiteral(" 8×")},
+            {Qt::Key_Space, Qt::NoModifier, caption + QStringLiteral(" (pauza) 8×")},
+            {Qt::Key_Minus, Qt::KeypadModifier, caption + QStringLiteral(" (pauza) 4×")},
+            {Qt::Key_Minus, Qt::NoModifier, caption + QStringLiteral(" (pauza) 2×")},
             {Qt::Key_Space, Qt::NoModifier, caption + QStringLiteral(" 2×")},
             {Qt::Key_Minus, Qt::NoModifier, caption},
             {Qt::Key_Minus, Qt::NoModifier, caption + QStringLiteral(" ½×")},
@@ -141,10 +150,10 @@ class RecordingWindowTest : public QObject {
         };
         for (const auto& step : steps) {
             QTest::keyClick(&window, step.key, step.modifiers);
-            QCOMPARE(window.windowTitle(), step.shown);
+            QCOMPARE(withoutPlace(window.windowTitle()), step.shown);
         }
         for (int i = 0; i < 8; ++i) QTest::keyClick(&window, Qt::Key_Plus);
-        QCOMPARE(window.windowTitle(), caption + QStringLiteral(" 16×"));
+        QCOMPARE(withoutPlace(window.windowTitle()), caption + QStringLiteral(" 16×"));
         // A pause holds the game where it stands.
         QTest::keyClick(&window, Qt::Key_Space);
         const int paddle = window.game().state().intPaddleX;
