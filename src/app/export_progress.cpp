@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "session/play_time_text.h"
+#include "session/play_clock.h"
 
 namespace zidolom {
 
@@ -14,10 +14,6 @@ using Clock = std::chrono::steady_clock;
 constexpr auto kShownEvery = std::chrono::milliseconds(250);
 // Erases the rest of the terminal's line.
 constexpr char kEraseToEnd[] = "\x1b[K";
-
-std::string wholeSeconds(long long ms) {
-    return playTimeText(ms / 1000 * 1000);
-}
 
 }  // namespace
 
@@ -41,12 +37,12 @@ void ExportProgress::at(int play, long long ms) {
 
 std::string ExportProgress::line(int play, long long ms) const {
     std::string text = "zidolom: " + name_ + ": ";
-    if (!span_ || *span_ <= 0) return text + wholeSeconds(ms) + " played";
+    if (!span_ || *span_ <= 0) return text + playClock(ms) + " played";
     const double part = (static_cast<double>(play) + static_cast<double>(ms) / *span_) / plays_;
     const auto spent = std::chrono::duration<double>(Clock::now() - start_).count();
     const auto leftMs = static_cast<long long>(part > 0 ? spent * (1 - part) / part * 1000 : 0);
-    return text + std::to_string(static_cast<int>(part * 100)) + "% (" + wholeSeconds(ms) +
-           " of " + wholeSeconds(*span_) + "), " + wholeSeconds(leftMs) + " left";
+    return text + std::to_string(static_cast<int>(part * 100)) + "% (" + playClock(ms) +
+           " of " + playClock(*span_) + "), " + playClock(leftMs) + " left";
 }
 
 void ExportProgress::done() {

@@ -3,13 +3,16 @@
 #include <optional>
 #include <string>
 
+#include "session/play_mode.h"
+
 namespace zidolom {
 
 // A kept game to be exported as a film: --replay GAME --export FILE, with
 // --scale, --from, --to and --overwrite.
 struct ExportRequest {
-    // The recording's path, as the system names files.
-    std::string recording;
+    // The game, as --replay reads it; where its length is known, it was
+    // checked before (a file is; a pipe is read once, as it plays).
+    ReplayedPlay replay;
     // Where the film goes, as the system names files; its ending tells its kind.
     std::string file;
     // Each pixel of the window shown scale × scale.
@@ -18,15 +21,12 @@ struct ExportRequest {
     long long from = 0;
     std::optional<long long> to;
     bool overwrite = false;
-    // The game's length, where the recording was checked before it plays (a
-    // file is; a pipe is read once, as it plays).
-    std::optional<long long> length;
 };
 
 // Writes the film the request asks for, with no window shown and no sound
 // played; gives the exit status: 0 once the film is in place, 2 when it
 // could not be made (told in a line on standard error, and no file left), or
 // 130 when Ctrl+C stopped it (the unfinished file removed).
-int exportReplay(const ExportRequest& request);
+int exportReplay(ExportRequest request);
 
 }  // namespace zidolom

@@ -5,7 +5,7 @@
 namespace zidolom {
 
 // Built without FFmpeg's libraries: every export is refused as a mistake.
-int exportReplay(const ExportRequest&) {
+int exportReplay(ExportRequest) {
     std::cerr << "zidolom: this build cannot export: it was built without FFmpeg's libraries"
               << std::endl;
     return 2;

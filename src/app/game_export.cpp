@@ -4,12 +4,14 @@
 #include <iostream>
 #include <memory>
 #include <stdexcept>
+#include <thread>
 
 #include "export_progress.h"
 #include "export_request.h"
 #include "media/gif_palette.h"
 #include "media/media_error.h"
 #include "media/media_writer.h"
+#include "media/quiet_media_libraries.h"
 #include "media/resampled_sound.h"
 #include "media/sound_track.h"
 #include "platform/cue_files.h"
@@ -19,7 +21,7 @@
 #include "platform/terminal.h"
 #include "replay_frames.h"
 #include "script/script_words.h"
-#include "session/play_time_text.h"
+#include "session/play_clock.h"
 
 namespace zidolom {
 
@@ -37,6 +39,9 @@ struct BadRecording : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// How long a script from a pipe is waited for before it is asked again.
+constexpr std::chrono::milliseconds kPipeWait(1);
+
 int failure(const std::string& what) {
     std::cerr << "zidolom: " << escaped(what) << std::endl;
     return kMistake;
@@ -53,7 +58,7 @@ struct Moments {
 // A film is made in one play of the game, or two where its colours are chosen first.
 class FilmMaker {
   public:
-    FilmMaker(const ExportRequest& request, MediaKind kind);
+    FilmMaker(ExportRequest& request, MediaKind kind);
 
     void write(const std::string& path);
     void stopped() { progress_.done(); }
@@ -61,14 +66,17 @@ class FilmMaker {
   private:
     using Frame = std::function<void(const QImage& picture, long long ms)>;
 
-    std::unique_ptr<ReplayFrames> replay(ReplayFrames::Heard heard) const;
+    std::unique_ptr<ReplayFrames> replay(ReplayFrames::Heard heard);
     long long play(ReplayFrames& frames, int pass, const Frame& frame);
+    static void playTo(ReplayFrames& frames, long long ms);
     void checkPlayed(const ReplayFrames& frames, long long ms) const;
     std::unique_ptr<GifPalette> chooseColours();
     std::vector<std::vector<std::int16_t>> cueSounds() const;
 
-    const ExportRequest& request_;
+    ExportRequest& request_;
     MediaKind kind_;
+    // Whether the request's script was taken by a play already.
+    bool played_ = false;
     Moments moments_;
     ExportProgress progress_;
 };
@@ -77,20 +85,24 @@ int plays(MediaKind kind) {
     return kind == MediaKind::Gif ? 2 : 1;
 }
 
-FilmMaker::FilmMaker(const ExportRequest& request, MediaKind kind)
+FilmMaker::FilmMaker(ExportRequest& request, MediaKind kind)
     : request_(request),
       kind_(kind),
-      moments_{request.from, request.to ? request.to : request.length,
+      moments_{request.from, request.to ? request.to : request.replay.length,
                1000 / framesPerSecond(kind)},
-      progress_(std::cerr, standardErrorIsATerminal(), request.file,
+      progress_(std::cerr, standardErrorIsATerminal(), escaped(request.file),
                 moments_.end ? std::optional(*moments_.end - moments_.from) : std::nullopt,
                 plays(kind)) {}
 
-std::unique_ptr<ReplayFrames> FilmMaker::replay(ReplayFrames::Heard heard) const {
-    auto opened = openScript(request_.recording, std::cerr);
-    if (const auto* refusal = std::get_if<std::string>(&opened)) throw BadRecording(*refusal);
-    return std::make_unique<ReplayFrames>(std::move(std::get<std::unique_ptr<ScriptStream>>(opened)),
-                                          request_.recording, std::move(heard));
+// The first play takes the script the command line opened; a second one reads it again.
+std::unique_ptr<ReplayFrames> FilmMaker::replay(ReplayFrames::Heard heard) {
+    ReplayedPlay play;
+    play.name = request_.replay.name;
+    play.length = request_.replay.length;
+    play.reopen = request_.replay.reopen;
+    play.script = std::exchange(played_, true) ? play.reopen() : std::move(request_.replay.script);
+    if (!play.script) throw BadRecording(play.name + ": cannot be read again");
+    return std::make_unique<ReplayFrames>(std::move(play), std::move(heard));
 }
 
 // Every frame's moment in turn, what comes before the first played unseen;
@@ -98,23 +110,30 @@ std::unique_ptr<ReplayFrames> FilmMaker::replay(ReplayFrames::Heard heard) const
 long long FilmMaker::play(ReplayFrames& frames, int pass, const Frame& frame) {
     long long ms = moments_.from;
     for (; !moments_.end || ms <= *moments_.end; ms += moments_.frameMs) {
-        const QImage& picture = frames.at(ms);
-        if (stopAsked()) throw Stopped{};
+        playTo(frames, ms);
         checkPlayed(frames, ms);
         if (frames.ended() && frames.playTime() < ms) break;
-        frame(picture, ms);
+        frame(frames.picture(), ms);
         progress_.at(pass, ms - moments_.from);
     }
     return ms;
+}
+
+void FilmMaker::playTo(ReplayFrames& frames, long long ms) {
+    while (!frames.playTo(ms)) {
+        if (stopAsked()) throw Stopped{};
+        std::this_thread::sleep_for(kPipeWait);
+    }
+    if (stopAsked()) throw Stopped{};
 }
 
 // A recording read as it plays tells its faults and its length only then.
 void FilmMaker::checkPlayed(const ReplayFrames& frames, long long ms) const {
     if (!frames.fault().empty()) throw BadRecording(frames.fault());
     if (!frames.ended() || frames.playTime() >= ms) return;
-    const std::string end = " lies past the game's end (" + playTimeText(frames.playTime()) + ")";
-    if (ms == moments_.from) throw BadRecording("--from " + playTimeText(ms) + end);
-    if (request_.to) throw BadRecording("--to " + playTimeText(*request_.to) + end);
+    const std::string end = " lies past the game's end (" + playClock(frames.playTime()) + ")";
+    if (ms == moments_.from) throw BadRecording("--from " + playClock(ms) + end);
+    if (request_.to) throw BadRecording("--to " + playClock(*request_.to) + end);
 }
 
 std::unique_ptr<GifPalette> FilmMaker::chooseColours() {
@@ -148,7 +167,7 @@ void FilmMaker::write(const std::string& path) {
         writer.addSound(track.until(ms));
         writer.addPicture(picture.constBits(), static_cast<int>(picture.bytesPerLine()));
     });
-    frames->playTo(end);
+    playTo(*frames, end);
     writer.addSound(track.until(end));
     writer.finish();
     progress_.done();
@@ -164,21 +183,22 @@ std::optional<std::string> refusal(const ExportRequest& request,
         return request.file + ": already exists (--overwrite replaces it)";
     }
     // A pipe gives its script once.
-    if (*kind == MediaKind::Gif && !request.length) {
-        return request.recording + ": a GIF plays the game twice, first to choose its colours, "
-                                   "and a pipe gives it once";
+    if (*kind == MediaKind::Gif && !request.replay.reopen) {
+        return request.replay.name + ": a GIF plays the game twice, first to choose its colours, "
+                                     "and a pipe gives it once";
     }
     return std::nullopt;
 }
 
 }  // namespace
 
-int exportReplay(const ExportRequest& request) {
+int exportReplay(ExportRequest request) {
     const std::optional<MediaKind> kind = kindOfFile(request.file);
     if (const auto refused = refusal(request, kind)) return failure(*refused);
     auto part = PartFile::beside(request.file);
     if (const auto* refused = std::get_if<std::string>(&part)) return failure(*refused);
     stopOnSignals();
+    quietMediaLibraries();
     FilmMaker maker(request, *kind);
     try {
         maker.write(std::get<std::unique_ptr<PartFile>>(part)->path());

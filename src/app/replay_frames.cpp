@@ -4,13 +4,12 @@
 
 namespace zidolom {
 
-ReplayFrames::ReplayFrames(std::unique_ptr<ScriptStream> script, const std::string& name,
-                           Heard heard)
-    : cues_(*this, std::move(heard)) {
-    ReplayedPlay play;
-    play.script = std::move(script);
-    play.name = name;
+// The replay answers nothing and starts where its script does; the film's
+// maker says which moments it shows.
+ReplayFrames::ReplayFrames(ReplayedPlay play, Heard heard) : cues_(*this, std::move(heard)) {
+    play.answers = nullptr;
     play.errors = &errors_;
+    play.from.reset();
     Stage stage = stage_.stage();
     auto session = std::make_unique<GameSession>(
         Stage{stage.ballClock, stage.paddleClock, cues_, window_, std::move(stage.readClock)},
@@ -29,10 +28,14 @@ std::string ReplayFrames::fault() const {
     return told.starts_with(program) ? told.substr(program.size()) : told;
 }
 
+bool ReplayFrames::playTo(long long ms) {
+    session_->playTo(ms, true);
+    return ended() || playTime() >= ms;
+}
+
 // The window is rendered whole, as the screen would show it; it is never
 // shown, so nothing else paints it meanwhile.
-const QImage& ReplayFrames::at(long long ms) {
-    playTo(ms);
+const QImage& ReplayFrames::picture() {
     window_.render(&picture_);
     return picture_;
 }

@@ -11,7 +11,6 @@
 #include "session/headless_stage.h"
 #include "session/memory_store.h"
 #include "session/queued_random.h"
-#include "system/script_stream.h"
 #include "ui/main_window.h"
 
 namespace zidolom {
@@ -24,13 +23,14 @@ class ReplayFrames {
   public:
     using Heard = std::function<void(Cue cue, long long atMs)>;
 
-    ReplayFrames(std::unique_ptr<ScriptStream> script, const std::string& name, Heard heard);
+    ReplayFrames(ReplayedPlay play, Heard heard);
 
-    // The window's picture, once the game has played on to the moment ms;
-    // the picture is this object's own, repainted by the next call.
-    const QImage& at(long long ms);
-    // The game played on to the moment ms, unseen.
-    void playTo(long long ms) { session_->playTo(ms, true); }
+    // Plays the game on to the moment ms, heard but unseen; false where a
+    // script from a pipe has not come so far yet, and is to be waited for.
+    bool playTo(long long ms);
+    // The window's picture of the game as it stands; the picture is this
+    // object's own, repainted by the next call.
+    const QImage& picture();
     QSize size() const { return picture_.size(); }
     long long playTime() const { return session_->playTime(); }
     bool ended() const { return session_->replayEnded(); }

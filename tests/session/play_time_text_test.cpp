@@ -5,10 +5,12 @@
 #include <optional>
 #include <string>
 
+#include "session/play_clock.h"
+
 namespace zidolom {
 namespace {
 
-TEST(PlayTimeText, ReadsSecondsOrMinutesAndSeconds) {
+TEST(PlayTimeText, ReadsSecondsMinutesAndHours) {
     const struct {
         std::string text;
         std::optional<long long> ms;
@@ -22,12 +24,15 @@ TEST(PlayTimeText, ReadsSecondsOrMinutesAndSeconds) {
         {"0:05", 5'000},
         {"61:00", 3'660'000},
         {"1:30.25", 90'250},
+        {"1:02:03", 3'723'000},
+        {"10:00:00.5", 36'000'500},
         {"999999999", 999'999'999'000},
         // No time: what a slip of the hand or a guess at another form gives.
         {"", std::nullopt},
         {"1:5", std::nullopt},
         {"1:60", std::nullopt},
-        {"1:30:00", std::nullopt},
+        {"1:60:00", std::nullopt},
+        {"1:2:3:4", std::nullopt},
         {"-5", std::nullopt},
         {"+5", std::nullopt},
         {"5.", std::nullopt},
@@ -36,25 +41,18 @@ TEST(PlayTimeText, ReadsSecondsOrMinutesAndSeconds) {
         {"5s", std::nullopt},
         {" 5", std::nullopt},
         {"1e3", std::nullopt},
-        {"１", std::nullopt},
+        {"\xef\xbc\x91", std::nullopt},
         {"1234567890", std::nullopt},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(playTimeFromText(c.text), c.ms) << c.text;
+        EXPECT_EQ(readPlayTime(c.text), c.ms) << c.text;
     }
 }
 
-TEST(PlayTimeText, WritesMinutesAndSecondsReadBackAlike) {
-    const struct {
-        long long ms;
-        std::string text;
-    } cases[] = {
-        {0, "0:00"}, {5'000, "0:05"}, {296'000, "4:56"}, {296'340, "4:56.34"},
-        {60'007, "1:00.007"}, {3'660'000, "61:00"},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(playTimeText(c.ms), c.text) << c.ms;
-        EXPECT_EQ(playTimeFromText(c.text), c.ms) << c.text;
+// What the replay's caption shows is read back as the moment it names.
+TEST(PlayTimeText, ReadsWhatTheCaptionShows) {
+    for (const long long ms : {0LL, 5'000LL, 296'000LL, 3'599'000LL, 3'723'000LL}) {
+        EXPECT_EQ(readPlayTime(playClock(ms)), ms) << playClock(ms);
     }
 }
 
