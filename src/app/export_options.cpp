@@ -87,7 +87,9 @@ std::optional<std::string> ExportOptions::readMoment(const QCommandLineParser& p
 std::optional<std::string> ExportOptions::pastTheEnd(const ReplayedPlay& replay) const {
     if (!replay.length) return std::nullopt;
     const std::string end = " lies past the game's end (" + playClock(*replay.length) + ")";
-    if (fromValue_ && *fromValue_ > *replay.length) return "--from " + fromText_ + end;
+    // A film starting at the game's end would hold nothing.
+    const long long lastStart = exporting_ ? *replay.length - 1 : *replay.length;
+    if (fromValue_ && *fromValue_ > lastStart) return "--from " + fromText_ + end;
     if (toValue_ && *toValue_ > *replay.length) return "--to " + toText_ + end;
     return std::nullopt;
 }

@@ -105,14 +105,15 @@ std::unique_ptr<ReplayFrames> FilmMaker::replay(ReplayFrames::Heard heard) {
     return std::make_unique<ReplayFrames>(std::move(play), std::move(heard));
 }
 
-// Every frame's moment in turn, what comes before the first played unseen;
-// gives the moment after the last frame.
+// Every frame's moment in turn, what comes before the first played unseen: a
+// frame shows the game from its moment until the next's, the last one up to
+// the film's end. Gives the moment after the last frame.
 long long FilmMaker::play(ReplayFrames& frames, int pass, const Frame& frame) {
     long long ms = moments_.from;
-    for (; !moments_.end || ms <= *moments_.end; ms += moments_.frameMs) {
+    for (; !moments_.end || ms < *moments_.end; ms += moments_.frameMs) {
         playTo(frames, ms);
         checkPlayed(frames, ms);
-        if (frames.ended() && frames.playTime() < ms) break;
+        if (frames.ended() && frames.playTime() <= ms) break;
         frame(frames.picture(), ms);
         progress_.at(pass, ms - moments_.from);
     }
@@ -130,10 +131,12 @@ void FilmMaker::playTo(ReplayFrames& frames, long long ms) {
 // A recording read as it plays tells its faults and its length only then.
 void FilmMaker::checkPlayed(const ReplayFrames& frames, long long ms) const {
     if (!frames.fault().empty()) throw BadRecording(frames.fault());
-    if (!frames.ended() || frames.playTime() >= ms) return;
+    if (!frames.ended() || frames.playTime() > ms) return;
     const std::string end = " lies past the game's end (" + playClock(frames.playTime()) + ")";
     if (ms == moments_.from) throw BadRecording("--from " + playClock(ms) + end);
-    if (request_.to) throw BadRecording("--to " + playClock(*request_.to) + end);
+    if (request_.to && *request_.to > frames.playTime()) {
+        throw BadRecording("--to " + playClock(*request_.to) + end);
+    }
 }
 
 std::unique_ptr<GifPalette> FilmMaker::chooseColours() {

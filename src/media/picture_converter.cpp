@@ -22,8 +22,9 @@ bool halvesColour(AVPixelFormat format) {
     return described->log2_chroma_w > 0 || described->log2_chroma_h > 0;
 }
 
-int evenAbove(int length) {
-    return length + length % 2;
+// A side whose scaled length is odd gains a row or column.
+int evenScaled(int length, int scale) {
+    return length + length * scale % 2;
 }
 
 // Whole pixels when scaling; at the picture's own size each colour sample
@@ -48,8 +49,8 @@ std::uint8_t* row(AVFrame& frame, int plane, int y) {
 PictureConverter::PictureConverter(int width, int height, int scale, AVPixelFormat format)
     : width_(width), height_(height), scale_(scale) {
     const bool even = halvesColour(format);
-    picture_ = allocatedFrame(AV_PIX_FMT_RGB32, even ? evenAbove(width) : width,
-                              even ? evenAbove(height) : height);
+    picture_ = allocatedFrame(AV_PIX_FMT_RGB32, even ? evenScaled(width, scale) : width,
+                              even ? evenScaled(height, scale) : height);
     out_ = allocatedFrame(format, picture_->width * scale, picture_->height * scale);
     bands_ = (picture_->height + kBandRows - 1) / kBandRows;
     bandScaler_ = bandScaler(picture_->width, kBandRows, scale, format);
