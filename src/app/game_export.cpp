@@ -8,12 +8,10 @@
 
 #include "export_progress.h"
 #include "export_request.h"
-#include "media/gif_palette.h"
 #include "media/media_error.h"
-#include "media/media_writer.h"
-#include "media/quiet_media_libraries.h"
-#include "media/resampled_sound.h"
+#include "media/media_library.h"
 #include "media/sound_track.h"
+#include "media_module.h"
 #include "platform/cue_files.h"
 #include "platform/cue_samples.h"
 #include "platform/part_file.h"
@@ -58,7 +56,7 @@ struct Moments {
 // A film is made in one play of the game, or two where its colours are chosen first.
 class FilmMaker {
   public:
-    FilmMaker(ExportRequest& request, MediaKind kind);
+    FilmMaker(ExportRequest& request, MediaKind kind, const MediaLibrary& media);
 
     void write(const std::string& path);
     void stopped() { progress_.done(); }
@@ -70,11 +68,12 @@ class FilmMaker {
     long long play(ReplayFrames& frames, int pass, const Frame& frame);
     static void playTo(ReplayFrames& frames, long long ms);
     void checkPlayed(const ReplayFrames& frames, long long ms) const;
-    std::unique_ptr<GifPalette> chooseColours();
+    std::unique_ptr<ColourCount> chooseColours();
     std::vector<std::vector<std::int16_t>> cueSounds() const;
 
     ExportRequest& request_;
     MediaKind kind_;
+    const MediaLibrary& media_;
     // Whether the request's script was taken by a play already.
     bool played_ = false;
     Moments moments_;
@@ -85,9 +84,10 @@ int plays(MediaKind kind) {
     return kind == MediaKind::Gif ? 2 : 1;
 }
 
-FilmMaker::FilmMaker(ExportRequest& request, MediaKind kind)
+FilmMaker::FilmMaker(ExportRequest& request, MediaKind kind, const MediaLibrary& media)
     : request_(request),
       kind_(kind),
+      media_(media),
       moments_{request.from, request.to ? request.to : request.replay.length,
                1000 / framesPerSecond(kind)},
       progress_(std::cerr, standardErrorIsATerminal(), escaped(request.file),
@@ -139,13 +139,13 @@ void FilmMaker::checkPlayed(const ReplayFrames& frames, long long ms) const {
     }
 }
 
-std::unique_ptr<GifPalette> FilmMaker::chooseColours() {
+std::unique_ptr<ColourCount> FilmMaker::chooseColours() {
     const auto frames = replay([](Cue, long long) {});
-    auto palette = std::make_unique<GifPalette>(frames->size().width(), frames->size().height());
-    play(*frames, 0, [&palette](const QImage& picture, long long) {
-        palette->count(picture.constBits(), static_cast<int>(picture.bytesPerLine()));
+    auto colours = media_.countColours(frames->size().width(), frames->size().height());
+    play(*frames, 0, [&colours](const QImage& picture, long long) {
+        colours->count(picture.constBits(), static_cast<int>(picture.bytesPerLine()));
     });
-    return palette;
+    return colours;
 }
 
 // The cue files beside the game, as the film's sound track plays them.
@@ -153,7 +153,7 @@ std::vector<std::vector<std::int16_t>> FilmMaker::cueSounds() const {
     std::vector<std::vector<std::int16_t>> sounds;
     for (const std::string& file : cueFilesIn(QCoreApplication::applicationDirPath().toStdString())) {
         const CueSamples cue = loadCueSamples(file);
-        sounds.push_back(resampledSound(cue.mono, cue.rate));
+        sounds.push_back(media_.resampled(cue.mono, cue.rate));
     }
     return sounds;
 }
@@ -161,18 +161,20 @@ std::vector<std::vector<std::int16_t>> FilmMaker::cueSounds() const {
 // Each frame's sound is known once the game has played past it: the track
 // follows a frame behind the pictures, and ends a frame after the last.
 void FilmMaker::write(const std::string& path) {
-    const std::unique_ptr<GifPalette> palette = kind_ == MediaKind::Gif ? chooseColours() : nullptr;
+    const std::unique_ptr<ColourCount> colours =
+        kind_ == MediaKind::Gif ? chooseColours() : nullptr;
     SoundTrack track(cueSounds(), moments_.from);
     const auto frames = replay([&track](Cue cue, long long ms) { track.cue(cueIndex(cue), ms); });
-    MediaWriter writer(path, kind_, frames->size().width(), frames->size().height(),
-                       request_.scale, palette ? &palette->colours() : nullptr);
+    const std::unique_ptr<FilmWriter> film =
+        media_.writeFilm(path, kind_, frames->size().width(), frames->size().height(),
+                         request_.scale, colours.get());
     const long long end = play(*frames, plays(kind_) - 1, [&](const QImage& picture, long long ms) {
-        writer.addSound(track.until(ms));
-        writer.addPicture(picture.constBits(), static_cast<int>(picture.bytesPerLine()));
+        film->addSound(track.until(ms));
+        film->addPicture(picture.constBits(), static_cast<int>(picture.bytesPerLine()));
     });
     playTo(*frames, end);
-    writer.addSound(track.until(end));
-    writer.finish();
+    film->addSound(track.until(end));
+    film->finish();
     progress_.done();
 }
 
@@ -198,11 +200,12 @@ std::optional<std::string> refusal(const ExportRequest& request,
 int exportReplay(ExportRequest request) {
     const std::optional<MediaKind> kind = kindOfFile(request.file);
     if (const auto refused = refusal(request, kind)) return failure(*refused);
+    const auto media = loadMediaModule();
+    if (const auto* missing = std::get_if<std::string>(&media)) return failure(*missing);
     auto part = PartFile::beside(request.file);
     if (const auto* refused = std::get_if<std::string>(&part)) return failure(*refused);
     stopOnSignals();
-    quietMediaLibraries();
-    FilmMaker maker(request, *kind);
+    FilmMaker maker(request, *kind, *std::get<const MediaLibrary*>(media));
     try {
         maker.write(std::get<std::unique_ptr<PartFile>>(part)->path());
     } catch (const Stopped&) {

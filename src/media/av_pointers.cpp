@@ -1,6 +1,6 @@
 #include "media/av_pointers.h"
 
-#include "media/media_error.h"
+#include "media/av_error.h"
 
 namespace zidolom {
 

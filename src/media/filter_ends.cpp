@@ -7,7 +7,7 @@ extern "C" {
 
 #include <string>
 
-#include "media/media_error.h"
+#include "media/av_error.h"
 
 namespace zidolom {
 

@@ -6,7 +6,7 @@ extern "C" {
 #include <libavutil/opt.h>
 }
 
-#include "media/media_error.h"
+#include "media/av_error.h"
 
 namespace zidolom {
 

@@ -5,7 +5,7 @@ extern "C" {
 }
 
 #include "media/av_pointers.h"
-#include "media/media_error.h"
+#include "media/av_error.h"
 #include "media/sound_rate.h"
 
 namespace zidolom {

@@ -6,7 +6,7 @@ extern "C" {
 
 #include <algorithm>
 
-#include "media/media_error.h"
+#include "media/av_error.h"
 #include "media/sound_rate.h"
 
 namespace zidolom {

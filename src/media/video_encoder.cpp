@@ -1,7 +1,7 @@
 #include "media/video_encoder.h"
 
 
-#include "media/media_error.h"
+#include "media/av_error.h"
 
 namespace zidolom {
 

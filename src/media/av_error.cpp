@@ -1,4 +1,4 @@
-#include "media/media_error.h"
+#include "media/av_error.h"
 
 extern "C" {
 #include <libavutil/error.h>
