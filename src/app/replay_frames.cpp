@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "ui/playfield_widget.h"
+
 namespace zidolom {
 
 // The replay answers nothing and starts where its script does; the film's
@@ -18,6 +20,8 @@ ReplayFrames::ReplayFrames(ReplayedPlay play, Heard heard) : cues_(*this, std::m
     window_.play(std::move(session));
     window_.adjustSize();
     picture_ = QImage(window_.size(), QImage::Format_RGB32);
+    const auto* field = window_.findChild<PlayfieldWidget*>();
+    field_ = QRect(field->mapTo(&window_, QPoint(0, 0)), field->size());
 }
 
 // The session tells it as a line of the program's own: "zidolom: NAME: ...\n".
@@ -33,10 +37,20 @@ bool ReplayFrames::playTo(long long ms) {
     return ended() || playTime() >= ms;
 }
 
-// The window is rendered whole, as the screen would show it; it is never
-// shown, so nothing else paints it meanwhile.
+// The window is painted as the screen would show it; it is never shown, so
+// nothing else paints it meanwhile. Its labels and menus change seldom, the
+// playfield nearly every frame: while they show what they showed, only the
+// playfield is painted again.
 const QImage& ReplayFrames::picture() {
-    window_.render(&picture_);
+    const Controls& shown = window_.game().controls();
+    if (painted_ && shown.lblScore == painted_->lblScore &&
+        shown.lblBallsLeft == painted_->lblBallsLeft &&
+        shown.mnuLevelMainEnabled == painted_->mnuLevelMainEnabled) {
+        window_.render(&picture_, field_.topLeft(), QRegion(field_));
+    } else {
+        window_.render(&picture_);
+        painted_ = shown;
+    }
     return picture_;
 }
 

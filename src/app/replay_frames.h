@@ -1,10 +1,14 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
+
+#include "engine/controls.h"
 
 #include "engine/ports.h"
 #include "session/game_session.h"
@@ -56,6 +60,9 @@ class ReplayFrames {
     MainWindow window_;
     GameSession* session_ = nullptr;
     QImage picture_;
+    // Where the playfield lies in the window, and the labels and menus as last painted.
+    QRect field_;
+    std::optional<Controls> painted_;
 };
 
 }  // namespace zidolom

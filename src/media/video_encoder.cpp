@@ -20,7 +20,7 @@ struct VideoSettings {
 VideoSettings settingsFor(MediaKind kind) {
     switch (kind) {
         case MediaKind::Mp4:
-            return {"libx264", AV_PIX_FMT_YUV420P, "preset=veryfast:crf=18:tune=zerolatency"};
+            return {"libx264", AV_PIX_FMT_YUV420P, "preset=superfast:crf=18:tune=zerolatency"};
         case MediaKind::WebM:
             return {"libvpx-vp9", AV_PIX_FMT_YUV420P,
                     "deadline=realtime:cpu-used=8:crf=24:b=0:row-mt=1"};

@@ -4,7 +4,8 @@
 //
 //   replay_moments RECORDING PREFIX MS...
 //
-// writes the window's picture at each moment into PREFIX-MS.ppm, then plays
+// writes the window's picture at each moment into PREFIX-MS.ppm, each from a
+// replay of its own, so that the whole window is painted for it; then plays
 // the game to its end and prints a line "cue FILE MS" for every cue heard,
 // and "end MS" with the game's play time.
 #include <QApplication>
@@ -15,6 +16,19 @@
 #include "replay_frames.h"
 #include "script/cue_names.h"
 
+namespace {
+
+zidolom::ReplayedPlay replayOf(const char* recording) {
+    auto opened = zidolom::openScript(recording, std::cerr);
+    if (!std::holds_alternative<std::unique_ptr<zidolom::ScriptStream>>(opened)) std::exit(2);
+    zidolom::ReplayedPlay play;
+    play.script = std::move(std::get<std::unique_ptr<zidolom::ScriptStream>>(opened));
+    play.name = recording;
+    return play;
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
     if (argc < 3) {
         std::cerr << "usage: replay_moments RECORDING PREFIX MS...\n";
@@ -22,21 +36,17 @@ int main(int argc, char* argv[]) {
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    auto opened = zidolom::openScript(argv[1], std::cerr);
-    if (!std::holds_alternative<std::unique_ptr<zidolom::ScriptStream>>(opened)) return 2;
-    zidolom::ReplayedPlay play;
-    play.script = std::move(std::get<std::unique_ptr<zidolom::ScriptStream>>(opened));
-    play.name = argv[1];
-    std::string heard;
-    zidolom::ReplayFrames frames(std::move(play), [&heard](zidolom::Cue cue, long long ms) {
-        heard += std::string("cue ") + zidolom::cueName(cue) + " " + std::to_string(ms) + "\n";
-    });
     for (int i = 3; i < argc; ++i) {
         const long long ms = std::atoll(argv[i]);
+        zidolom::ReplayFrames frames(replayOf(argv[1]), [](zidolom::Cue, long long) {});
         frames.playTo(ms);
         const QString path = QString::fromLocal8Bit(argv[2]) + "-" + QString::number(ms) + ".ppm";
         if (!frames.picture().save(path, "PPM")) return 1;
     }
+    std::string heard;
+    zidolom::ReplayFrames frames(replayOf(argv[1]), [&heard](zidolom::Cue cue, long long ms) {
+        heard += std::string("cue ") + zidolom::cueName(cue) + " " + std::to_string(ms) + "\n";
+    });
     while (!frames.ended()) frames.playTo(frames.playTime() + 1000);
     std::cout << heard << "end " << frames.playTime() << std::endl;
     return 0;
