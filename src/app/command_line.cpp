@@ -182,12 +182,12 @@ std::variant<PlayMode, int> recordMode(const std::string& path, bool overwrite) 
 
 // The replay --replay names, started where --from says, or the film --export makes of it.
 std::variant<PlayMode, ExportRequest, int> replayOrFilm(const std::string& path, bool answering,
-                                                       const ExportOptions& options,
-                                                       bool overwrite) {
+                                                        const ExportOptions& options,
+                                                        bool overwrite) {
     auto mode = replayMode(path, answering);
     if (const int* status = std::get_if<int>(&mode)) return *status;
-    auto applied = options.apply(std::get<ReplayedPlay>(std::move(std::get<PlayMode>(mode))),
-                                 overwrite);
+    auto applied =
+        options.apply(std::get<ReplayedPlay>(std::move(std::get<PlayMode>(mode))), overwrite);
     if (const auto* wrong = std::get_if<std::string>(&applied)) return mistake(*wrong);
     if (auto* request = std::get_if<ExportRequest>(&applied)) return std::move(*request);
     return std::move(std::get<PlayMode>(applied));

@@ -80,8 +80,10 @@ std::optional<std::string> ExportOptions::readMoment(const QCommandLineParser& p
     const std::string text = bytesOf(parser.value(option));
     moment = readPlayTime(text);
     if (moment) return std::nullopt;
-    return optionText(option) + " takes a time of play, as seconds (90), M:SS (1:30) or H:MM:SS, "
-                                "not '" + text + "'";
+    return optionText(option) +
+           " takes a time of play, as seconds (90), M:SS (1:30) or H:MM:SS, "
+           "not '" +
+           text + "'";
 }
 
 std::optional<std::string> ExportOptions::pastTheEnd(const ReplayedPlay& replay) const {

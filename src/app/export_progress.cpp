@@ -41,8 +41,8 @@ std::string ExportProgress::line(int play, long long ms) const {
     const double part = (static_cast<double>(play) + static_cast<double>(ms) / *span_) / plays_;
     const auto spent = std::chrono::duration<double>(Clock::now() - start_).count();
     const auto leftMs = static_cast<long long>(part > 0 ? spent * (1 - part) / part * 1000 : 0);
-    return text + std::to_string(static_cast<int>(part * 100)) + "% (" + playClock(ms) +
-           " of " + playClock(*span_) + "), " + playClock(leftMs) + " left";
+    return text + std::to_string(static_cast<int>(part * 100)) + "% (" + playClock(ms) + " of " +
+           playClock(*span_) + "), " + playClock(leftMs) + " left";
 }
 
 void ExportProgress::done() {

@@ -151,7 +151,8 @@ std::unique_ptr<ColourCount> FilmMaker::chooseColours() {
 // The cue files beside the game, as the film's sound track plays them.
 std::vector<std::vector<std::int16_t>> FilmMaker::cueSounds() const {
     std::vector<std::vector<std::int16_t>> sounds;
-    for (const std::string& file : cueFilesIn(QCoreApplication::applicationDirPath().toStdString())) {
+    for (const std::string& file :
+         cueFilesIn(QCoreApplication::applicationDirPath().toStdString())) {
         const CueSamples cue = loadCueSamples(file);
         sounds.push_back(media_.resampled(cue.mono, cue.rate));
     }
@@ -189,8 +190,9 @@ std::optional<std::string> refusal(const ExportRequest& request,
     }
     // A pipe gives its script once.
     if (*kind == MediaKind::Gif && !request.replay.reopen) {
-        return request.replay.name + ": a GIF plays the game twice, first to choose its colours, "
-                                     "and a pipe gives it once";
+        return request.replay.name +
+               ": a GIF plays the game twice, first to choose its colours, "
+               "and a pipe gives it once";
     }
     return std::nullopt;
 }
@@ -218,7 +220,8 @@ int exportReplay(ExportRequest request) {
     } catch (const BadRecording& bad) {
         return failure(bad.what());
     }
-    if (const auto refused = std::get<std::unique_ptr<PartFile>>(part)->putInPlace(request.overwrite)) {
+    if (const auto refused =
+            std::get<std::unique_ptr<PartFile>>(part)->putInPlace(request.overwrite)) {
         return failure(*refused);
     }
     return 0;

@@ -35,10 +35,9 @@ AVFilterInOut* end(const char* name, AVFilterContext* context, AVFilterInOut* ne
 
 // The frames' times mean nothing to the filters used here: one a unit.
 AVFilterContext* pictureSource(AVFilterGraph& graph, const char* name, int width, int height) {
-    const std::string arguments = "video_size=" + std::to_string(width) + "x" +
-                                  std::to_string(height) + ":pix_fmt=" +
-                                  std::to_string(AV_PIX_FMT_RGB32) +
-                                  ":time_base=1/1:pixel_aspect=1/1";
+    const std::string arguments =
+        "video_size=" + std::to_string(width) + "x" + std::to_string(height) +
+        ":pix_fmt=" + std::to_string(AV_PIX_FMT_RGB32) + ":time_base=1/1:pixel_aspect=1/1";
     return filter(graph, "buffer", name, arguments.c_str());
 }
 

@@ -1,7 +1,7 @@
 #include "media/gif_palette.h"
 
-#include "media/filter_ends.h"
 #include "media/av_error.h"
+#include "media/filter_ends.h"
 
 namespace zidolom {
 

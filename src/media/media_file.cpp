@@ -28,8 +28,8 @@ MediaFile::MediaFile(const std::string& path, const char* format) {
     // an MP4's index to its head.
     AVDictionary* options = nullptr;
     av_dict_set(&options, "protocol_whitelist", "file", 0);
-    const int opened = avio_open2(&context_->pb, address.c_str(), AVIO_FLAG_WRITE,
-                                  nullptr, &options);
+    const int opened =
+        avio_open2(&context_->pb, address.c_str(), AVIO_FLAG_WRITE, nullptr, &options);
     av_dict_free(&options);
     throwIfFailed(opened, "cannot open the file");
     opened_ = true;

@@ -18,8 +18,8 @@ const char* containerOf(MediaKind kind) {
 
 }  // namespace
 
-MediaWriter::MediaWriter(const std::string& path, MediaKind kind, int width, int height,
-                         int scale, const AVFrame* colours)
+MediaWriter::MediaWriter(const std::string& path, MediaKind kind, int width, int height, int scale,
+                         const AVFrame* colours)
     : file_(path, containerOf(kind)),
       video_(file_, kind, width, height, scale, colours),
       sound_(hasSound(kind) ? std::make_unique<SoundEncoder>(file_, kind) : nullptr) {

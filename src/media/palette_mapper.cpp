@@ -1,7 +1,7 @@
 #include "media/palette_mapper.h"
 
-#include "media/filter_ends.h"
 #include "media/av_error.h"
+#include "media/filter_ends.h"
 
 namespace zidolom {
 

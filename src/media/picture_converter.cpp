@@ -34,8 +34,8 @@ int scalingFlags(int scale) {
 }
 
 Scaler bandScaler(int width, int rows, int scale, AVPixelFormat format) {
-    Scaler scaler(sws_getContext(width, rows, AV_PIX_FMT_RGB32, width * scale, rows * scale,
-                                 format, scalingFlags(scale), nullptr, nullptr, nullptr));
+    Scaler scaler(sws_getContext(width, rows, AV_PIX_FMT_RGB32, width * scale, rows * scale, format,
+                                 scalingFlags(scale), nullptr, nullptr, nullptr));
     if (!scaler) throw MediaError("cannot convert the pictures");
     return scaler;
 }
@@ -95,14 +95,14 @@ void PictureConverter::convertBand(int band) {
     const int y = band * kBandRows;
     const std::uint8_t* const source[] = {row(*picture_, 0, y)};
     const int sourceStride[] = {picture_->linesize[0]};
-    const AVPixFmtDescriptor* described = av_pix_fmt_desc_get(static_cast<AVPixelFormat>(out_->format));
+    const AVPixFmtDescriptor* described =
+        av_pix_fmt_desc_get(static_cast<AVPixelFormat>(out_->format));
     std::uint8_t* out[AV_NUM_DATA_POINTERS] = {};
     for (int plane = 0; plane < AV_NUM_DATA_POINTERS && out_->data[plane] != nullptr; ++plane) {
         const int shift = plane == 0 || plane == 3 ? 0 : described->log2_chroma_h;
         out[plane] = row(*out_, plane, (y * scale_) >> shift);
     }
-    SwsContext* scaler =
-        bandRows(band) == kBandRows ? bandScaler_.get() : lastBandScaler_.get();
+    SwsContext* scaler = bandRows(band) == kBandRows ? bandScaler_.get() : lastBandScaler_.get();
     sws_scale(scaler, source, sourceStride, 0, bandRows(band), out, out_->linesize);
 }
 

@@ -4,8 +4,8 @@ extern "C" {
 #include <libavutil/channel_layout.h>
 }
 
-#include "media/av_pointers.h"
 #include "media/av_error.h"
+#include "media/av_pointers.h"
 #include "media/sound_rate.h"
 
 namespace zidolom {

@@ -88,9 +88,9 @@ void SoundEncoder::encodeFrames(int atLeast) {
         frame_->nb_samples = context.frame_size;
         throwIfFailed(av_frame_make_writable(frame_.get()), "cannot hold the sound");
         frame_->nb_samples = count;
-        throwIfFailed(av_audio_fifo_read(waiting_.get(), reinterpret_cast<void**>(frame_->data),
-                                         count),
-                      "cannot hold the sound");
+        throwIfFailed(
+            av_audio_fifo_read(waiting_.get(), reinterpret_cast<void**>(frame_->data), count),
+            "cannot hold the sound");
         frame_->pts = next_;
         next_ += count;
         encoder_.send(frame_.get());

@@ -1,6 +1,5 @@
 #include "media/video_encoder.h"
 
-
 #include "media/av_error.h"
 
 namespace zidolom {

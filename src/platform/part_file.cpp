@@ -1,7 +1,7 @@
 #include "platform/part_file.h"
 
-#include <QFile>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <filesystem>
@@ -56,8 +56,9 @@ std::optional<std::string> PartFile::putInPlace(bool replace) {
         std::filesystem::rename(local(part_), local(target_), error);
         if (error) return local(target_) + ": " + error.message();
     } else if (!QFile::rename(part_, target_)) {
-        return local(target_) + (QFile::exists(target_) ? ": already exists (--overwrite replaces it)"
-                                                          : ": cannot be written");
+        return local(target_) + (QFile::exists(target_)
+                                     ? ": already exists (--overwrite replaces it)"
+                                     : ": cannot be written");
     }
     inPlace_ = true;
     return std::nullopt;
