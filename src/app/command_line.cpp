@@ -13,6 +13,7 @@
 #include "platform/kept_games.h"
 #include "platform/qt_settings_store.h"
 #include "platform/records_file_place.h"
+#include "platform/terminal.h"
 #include "record_games.h"
 #include "script/script_error.h"
 #include "script/script_words.h"
@@ -25,6 +26,8 @@ namespace zidolom {
 namespace {
 
 constexpr int kMistake = 2;
+// What was asked could not be done: the games folder could not be read.
+constexpr int kFailure = 1;
 constexpr char kReplayLast[] = "last";
 constexpr char kReplayRecord[] = "record:";
 // A recording this big takes a second or more to check: the wait is told.
@@ -223,7 +226,10 @@ std::variant<PlayMode, ExportRequest, int> readCommandLine(int argc, char* argv[
         QStringLiteral("replay"),
         QStringLiteral("Replays the game recorded in <file>; 'last' replays the last game kept, "
                        "'record:LEVEL' the record game of LEVEL (") +
-            QString::fromStdString(levelNames()) + QStringLiteral(")."),
+            QString::fromStdString(levelNames()) +
+            QStringLiteral("). While it plays, Left and Right jump 5 seconds back and forward, "
+                           "Home goes to the start, Space pauses and resumes, + (or =) and - "
+                           "double and halve the speed, End plays the rest at once."),
         QStringLiteral("file"));
     const QCommandLineOption games(QStringLiteral("games"),
                                    QStringLiteral("Lists the games kept and the record games."));
@@ -277,8 +283,10 @@ std::variant<PlayMode, ExportRequest, int> readCommandLine(int argc, char* argv[
     const KeptGames kept(KeptGames::defaultFolder());
     if (parser.isSet(games)) {
         QtSettingsStore store;
-        listGames(kept, store, std::cout);
-        return 0;
+        if (listGames(kept, store, std::cout, standardOutputIsATerminal())) return 0;
+        std::cerr << "zidolom: the games folder " << escaped(filePath(kept.folder()))
+                  << " cannot be read" << std::endl;
+        return kFailure;
     }
     if (parser.isSet(replay)) {
         const auto file = replayedFile(localPath(parser.value(replay)), kept);

@@ -8,11 +8,14 @@
 namespace zidolom {
 
 // Lists the kept runs, newest first, then the three record games, one game
-// a line, as tab-separated columns under a heading: what it is (run or a
-// record game), the date it started, the level, the final score, the balls
-// left, the length of play and the file. A run still being played or cut
-// short shows "-" for what only its end tells; a record game that no longer
-// matches the records file is listed as missing, saying why.
-void listGames(const KeptGames& games, SettingsStore& store, std::ostream& out);
+// a line under a heading: what it is (run or a record game), the date it
+// started, the level, the final score, the balls left, the play time its
+// recording holds, and the file. For a person at a terminal the columns are
+// lined up; otherwise they are separated by tabs, for other programs. A run
+// still being played or cut short shows "-" for what only its end tells; a
+// level without a record says "no record yet", a record whose game was not
+// kept shows the record and says so. False, listing nothing, when the games
+// folder is there but cannot be read.
+bool listGames(const KeptGames& games, SettingsStore& store, std::ostream& out, bool aligned);
 
 }  // namespace zidolom

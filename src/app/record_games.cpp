@@ -23,8 +23,6 @@ constexpr char kFactsMark[] = "# record game ";
 // The longest heading and facts line read: far beyond a name the game lets
 // be recorded (1 MiB, even written as JSON escapes).
 constexpr qint64 kLongestFactsLine = 8 * 1024 * 1024;
-constexpr char kNoneKept[] = "no record game is kept";
-constexpr char kMissing[] = "missing: ";
 
 std::string cannotRead(const std::string& reason) {
     return "cannot be read: " + reason;
@@ -53,12 +51,9 @@ class KeptScript : public ScriptFile {
 // was changed by hand, or by another version), or nothing. Played headless,
 // it takes a fraction of a second.
 std::optional<std::string> replaysOtherwise(const QString& path) {
-    auto opened = KeptFile::open(path);
-    if (const auto* unread = std::get_if<KeptFile::Unread>(&opened))
-        return cannotRead(unread->reason);
-    ScriptStream script(std::make_unique<KeptScript>(std::move(std::get<KeptFile>(opened))));
-    const RecordingCheck check = checkRecording(script);
-    if (script.bad()) return cannotRead(script.readError());
+    const auto checked = checkKept(path);
+    if (const auto* unread = std::get_if<std::string>(&checked)) return cannotRead(*unread);
+    const RecordingCheck& check = std::get<RecordingCheck>(checked);
     if (!check.fault.empty()) return "it no longer replays: " + check.fault;
     if (!check.difference.empty()) return "it no longer replays to its record: " + check.difference;
     return std::nullopt;
@@ -87,7 +82,7 @@ void copy(const KeptFile& file, qint64 from, qint64 to, QSaveFile& into) {
 }
 
 std::variant<RecordGameFacts, std::string> factsOf(const std::string& line) {
-    if (!line.starts_with(kFactsMark)) return kNoneKept;
+    if (!line.starts_with(kFactsMark)) return kNoRecordGameKept;
     const nlohmann::json facts =
         nlohmann::json::parse(line.substr(sizeof kFactsMark - 1), nullptr, false);
     try {
@@ -96,7 +91,7 @@ std::variant<RecordGameFacts, std::string> factsOf(const std::string& line) {
                                facts.at("started").get<std::string>(),
                                facts.at("played").get<long long>()};
     } catch (const nlohmann::json::exception&) {
-        return kNoneKept;
+        return kNoRecordGameKept;
     }
 }
 
@@ -118,6 +113,15 @@ std::string factsLine(const RecordSet& set, const QDateTime& started) {
 }
 
 }  // namespace
+
+std::variant<RecordingCheck, std::string> checkKept(const QString& path) {
+    auto opened = KeptFile::open(path);
+    if (const auto* unread = std::get_if<KeptFile::Unread>(&opened)) return unread->reason;
+    ScriptStream script(std::make_unique<KeptScript>(std::move(std::get<KeptFile>(opened))));
+    const RecordingCheck check = checkRecording(script);
+    if (script.bad()) return script.readError();
+    return check;
+}
 
 std::optional<int> levelOfWord(const std::string& word) {
     // Typed on any keyboard: "TESKO" and "tesko" name Teško as well.
@@ -173,11 +177,11 @@ void keepRecordGame(const KeptGames& games, const QString& runPath, const QDateT
 std::variant<RecordGameFacts, std::string> recordGameFacts(const QString& path) {
     auto opened = KeptFile::open(path);
     if (const auto* unread = std::get_if<KeptFile::Unread>(&opened)) {
-        return unread->missing ? kNoneKept : cannotRead(unread->reason);
+        return unread->missing ? kNoRecordGameKept : cannotRead(unread->reason);
     }
     try {
         const std::optional<std::string> line = secondLine(std::get<KeptFile>(opened));
-        if (!line) return kNoneKept;
+        if (!line) return kNoRecordGameKept;
         return factsOf(trimmed(*line));
     } catch (const std::system_error& failed) {
         return cannotRead(failed.code().message());
@@ -188,15 +192,15 @@ std::variant<QString, std::string> currentRecordGame(const KeptGames& games, int
                                                      SettingsStore& store) {
     const QString path = games.recordGame(level);
     const auto read = recordGameFacts(path);
-    if (const auto* missing = std::get_if<std::string>(&read)) return kMissing + *missing;
+    if (const auto* missing = std::get_if<std::string>(&read)) return kMissingRecordGame + *missing;
     const RecordGameFacts& facts = std::get<RecordGameFacts>(read);
-    if (facts.level != level) return kMissing + std::string(kNoneKept);
+    if (facts.level != level) return kMissingRecordGame + std::string(kNoRecordGameKept);
     const auto stored = [&](const std::string& key) {
         return store.GetSetting(HighScores::kApplication, HighScores::kSection, key, "");
     };
     if (asInFacts(stored(HighScores::scoreKey(level))) != asInFacts(facts.score) ||
         asInFacts(stored(HighScores::nameKey(level))) != asInFacts(facts.name)) {
-        return kMissing +
+        return kMissingRecordGame +
                std::string("the records file holds another record than the kept game set");
     }
     if (const auto changed = replaysOtherwise(path)) return "changed: " + *changed;

@@ -10,6 +10,7 @@
 #include "platform/kept_games.h"
 #include "records/record_ports.h"
 #include "session/game_session.h"
+#include "session/recording_check.h"
 
 namespace zidolom {
 
@@ -22,6 +23,10 @@ struct RecordGameFacts {
     std::string started;
     long long playedSeconds = 0;
 };
+
+// A kept game played through headless as its replay would play it, or why
+// its file cannot be read.
+std::variant<RecordingCheck, std::string> checkKept(const QString& path);
 
 // The level for a word of --replay record:WORD: a level's name (Lako,
 // Normalno, Teško) in any case, with or without its diacritics, or its
@@ -43,6 +48,11 @@ void keepRecordGame(const KeptGames& games, const QString& runPath, const QDateT
 // is kept" (nothing, no regular file, or one that names no record) or
 // "cannot be read: REASON".
 std::variant<RecordGameFacts, std::string> recordGameFacts(const QString& path);
+
+// How currentRecordGame begins why a level has no record game, and why, when
+// none is kept at all.
+inline constexpr char kMissingRecordGame[] = "missing: ";
+inline constexpr char kNoRecordGameKept[] = "no record game is kept";
 
 // The level's record game while it is still the record the store holds and
 // replays to the state it was kept with, or why it is not, as "missing: ..."

@@ -4,6 +4,10 @@
 
 namespace zidolom {
 
+bool standardOutputIsATerminal() {
+    return ::isatty(STDOUT_FILENO) == 1;
+}
+
 bool standardErrorIsATerminal() {
     return ::isatty(STDERR_FILENO) == 1;
 }

@@ -7,6 +7,7 @@
 #include "engine/key_codes.h"
 #include "records/high_scores.h"
 #include "session/game_events.h"
+#include "session/overloaded.h"
 #include "session/recorded_ports.h"
 #include "session/recorder.h"
 #include "session/replay.h"
@@ -15,6 +16,9 @@
 #include "session/switched_view.h"
 
 namespace zidolom {
+
+// A game played as it comes has nothing of its own.
+struct GameSession::Playing {};
 
 struct GameSession::Recording {
     Recording(RecordedPlay play, const PlayerPorts& player)
@@ -66,37 +70,60 @@ struct GameSession::Viewing {
     bool toldFault = false;
 };
 
-namespace {
+// Made in place: a recording's and a replay's parts point into themselves.
+struct GameSession::Mode {
+    std::variant<Playing, Recording, Viewing> part;
+};
 
-template <typename Part, typename Play, typename Port>
-std::unique_ptr<Part> partFor(PlayMode& mode, Port& port) {
-    Play* play = std::get_if<Play>(&mode);
-    return play != nullptr ? std::make_unique<Part>(std::move(*play), port) : nullptr;
+std::unique_ptr<GameSession::Mode> GameSession::modeFor(PlayMode mode, const PlayerPorts& player,
+                                                        const Stage& stage) {
+    auto made = std::make_unique<Mode>();
+    std::visit(
+        Overloaded{
+            [](LivePlay&) {},
+            [&](RecordedPlay& play) { made->part.emplace<Recording>(std::move(play), player); },
+            [&](ReplayedPlay& play) { made->part.emplace<Viewing>(std::move(play), stage); }},
+        mode);
+    return made;
 }
-
-}  // namespace
 
 GameSession::GameSession(Stage stage, PlayerPorts player, PlayMode mode)
     : player_(player),
-      recording_(partFor<Recording, RecordedPlay>(mode, player_)),
-      viewing_(partFor<Viewing, ReplayedPlay>(mode, stage)),
+      mode_(modeFor(std::move(mode), player_, stage)),
       stage_(gameStage(std::move(stage))),
       runner_(makeRunner()) {}
 
 GameSession::~GameSession() = default;
 
+GameSession::Viewing* GameSession::viewing() {
+    return std::get_if<Viewing>(&mode_->part);
+}
+
+const GameSession::Viewing* GameSession::viewing() const {
+    return std::get_if<Viewing>(&mode_->part);
+}
+
+GameSession::Recording* GameSession::recording() {
+    return std::get_if<Recording>(&mode_->part);
+}
+
 // A replay plays its own script's draws, answers and records; a recorded
 // game's draws, answers and refused saves are written as they are made.
 std::optional<PlayerPorts> GameSession::gamePlayer() {
-    if (viewing_) return std::nullopt;
-    if (recording_) return recording_->ports();
-    return player_;
+    return std::visit(Overloaded{[this](Playing&) -> std::optional<PlayerPorts> { return player_; },
+                                 [](Recording& recording) -> std::optional<PlayerPorts> {
+                                     return recording.ports();
+                                 },
+                                 [](Viewing&) -> std::optional<PlayerPorts> { return {}; }},
+                      mode_->part);
 }
 
-// A replay is heard through the viewer's own sound switch.
+// A replay is heard through the viewer's own sound switch, and shown through
+// the view a jump hushes.
 Stage GameSession::gameStage(Stage stage) {
-    if (!viewing_) return stage;
-    return {stage.ballClock, stage.paddleClock, viewing_->cues, viewing_->view,
+    Viewing* replay = viewing();
+    if (replay == nullptr) return stage;
+    return {stage.ballClock, stage.paddleClock, replay->cues, replay->view,
             std::move(stage.readClock)};
 }
 
@@ -107,96 +134,112 @@ std::unique_ptr<ScriptRunner> GameSession::makeRunner() {
 
 // What happened is kept for the state lines of a recording or a replay only.
 ScriptRunner::Options GameSession::runnerOptions() const {
-    return {viewing_ ? viewing_->answers : nullptr, recording_ || viewing_, viewing_ != nullptr};
+    const Viewing* replay = viewing();
+    return {.answers = replay != nullptr ? replay->answers : nullptr,
+            .keepLog = !std::holds_alternative<Playing>(mode_->part),
+            .replay = replay != nullptr};
 }
 
 template <typename Handle>
-void GameSession::record(const script::Command& event, Handle handle) {
+void GameSession::record(Recording& recording, const script::Command& event, Handle handle) {
     ++openEvents_;
-    recording_->recorder.record(event, handle);
+    recording.recorder.record(event, handle);
     if (--openEvents_ > 0) return;
-    tellRecordsSet();
-    writeStateWhenLong();
+    tellRecordsSet(recording);
+    writeStateWhenLong(recording);
 }
 
 // A state line lists what happened since the one before: in a long game one
 // is written whenever much has happened, so no comment of the recording, nor
 // what the game keeps for the next, grows with the length of the game.
-void GameSession::writeStateWhenLong() {
+void GameSession::writeStateWhenLong(Recording& recording) {
     if (runner_->happeningsKept() >= kHappeningsAStateHolds) {
-        recording_->recorder.writeState(runner_->state());
+        recording.recorder.writeState(runner_->state());
     }
 }
 
 void GameSession::load(Pictures pictures) {
     pictures_ = std::move(pictures);
-    if (recording_) {
-        recording_->recorder.start(recording_->play.heading, player_.store,
-                                   HighScores::storeKeys());
-    }
-    if (!viewing_) return runner_->run(script::Load{});
-    // The window shows the replay's game at once, whatever its script holds.
+    std::visit(Overloaded{[this](Playing&) { runner_->run(script::Load{}); },
+                          [this](Recording& recording) {
+                              recording.recorder.start(recording.play.heading, player_.store,
+                                                       HighScores::storeKeys());
+                              runner_->run(script::Load{});
+                          },
+                          [this](Viewing& replay) { loadReplay(replay); }},
+               mode_->part);
+}
+
+// The window shows the replay's game at once, whatever its script holds.
+void GameSession::loadReplay(Viewing& replay) {
     runner_->loadAhead();
-    viewing_->replay->begin(*runner_);
-    if (viewing_->from) playTo(*viewing_->from, false);
-    tellIfReplayEnded();
+    replay.replay->begin(*runner_);
+    if (replay.from) playTo(*replay.from, false);
+    tellIfReplayEnded(replay);
 }
 
 void GameSession::tick(GameClock clock) {
-    if (viewing_) return replayTick(clock);
-    if (recording_) return record(script::Tick{clock, 1}, [&] { runner_->tick(clock); });
-    runner_->tick(clock);
+    std::visit(
+        Overloaded{[&](Playing&) { runner_->tick(clock); },
+                   [&](Recording& recording) {
+                       record(recording, script::Tick{clock, 1}, [&] { runner_->tick(clock); });
+                   },
+                   [&](Viewing& replay) { replayTick(replay, clock); }},
+        mode_->part);
 }
 
 // The pace says what a real tick is worth; the script's ticks keep their order.
-void GameSession::replayTick(GameClock clock) {
+void GameSession::replayTick(Viewing& viewing, GameClock clock) {
     const GameClock other = clock == GameClock::Ball ? GameClock::Paddle : GameClock::Ball;
-    const ReplayPace::Share share = viewing_->pace.realTick(clock, clockRuns(game(), other));
-    Replay& replay = *viewing_->replay;
+    const ReplayPace::Share share = viewing.pace.realTick(clock, clockRuns(game(), other));
+    Replay& replay = *viewing.replay;
     for (int i = 0; i < share.ticks && !replay.ended(); ++i) {
         if (i > 0 && i <= share.lent) replay.tick(other, *runner_);
         replay.tick(clock, *runner_);
     }
-    tellIfReplayEnded();
+    tellIfReplayEnded(viewing);
 }
 
 void GameSession::key(const script::Key& key) {
-    if (!viewing_) play(key);
+    if (!viewing()) play(key);
 }
 
 void GameSession::menu(const script::Menu& menu) {
-    viewing_ ? replayMenu(menu) : play(menu);
+    if (Viewing* replay = viewing()) return replayMenu(*replay, menu);
+    play(menu);
 }
 
 void GameSession::play(const script::Command& command) {
-    if (recording_) return record(command, [&] { runner_->run(command); });
+    if (Recording* recorded = recording()) {
+        return record(*recorded, command, [&] { runner_->run(command); });
+    }
     runner_->run(command);
 }
 
-void GameSession::tellRecordsSet() {
-    for (const int level : recording_->saved.take()) tellRecordSet(level);
+void GameSession::tellRecordsSet(Recording& recording) {
+    for (const int level : recording.saved.take()) tellRecordSet(recording, level);
 }
 
 // A record another game beat meanwhile is no longer this game's, and a game
 // closed while it asked for the name has ended its recording already.
-void GameSession::tellRecordSet(int level) {
-    if (!recording_->play.recordSet || closed_) return;
+void GameSession::tellRecordSet(Recording& recording, int level) {
+    if (!recording.play.recordSet || closed_) return;
     const auto stored = [&](const std::string& key) {
         return player_.store.GetSetting(HighScores::kApplication, HighScores::kSection, key, "");
     };
     const std::string score = stored(HighScores::scoreKey(level));
     if (score != std::to_string(game().state().lngScore)) return;
     // The ticks the recorder holds back are written, as when a box opens.
-    recording_->recorder.boxOpens();
-    recording_->play.recordSet(
+    recording.recorder.boxOpens();
+    recording.play.recordSet(
         {level, score, stored(HighScores::nameKey(level)), runner_->stateSoFar()});
 }
 
 // While replaying, only what changes nothing of the play goes in: the
 // viewer's sound switch, and the record listing of the replay's own table,
 // shown in a real message box.
-void GameSession::replayMenu(const script::Menu& menu) {
-    if (menu.item == script::Menu::Sound) viewing_->cues.flip();
+void GameSession::replayMenu(Viewing& replay, const script::Menu& menu) {
+    if (menu.item == script::Menu::Sound) replay.cues.flip();
     if (menu.item == script::Menu::HighScore) {
         HighScores(runner_->scriptedStore(), player_.prompt, player_.messages)
             .ShowHighScores(game().state());
@@ -204,7 +247,7 @@ void GameSession::replayMenu(const script::Menu& menu) {
 }
 
 void GameSession::releaseHeldKeys() {
-    if (viewing_ || !runner_->loaded()) return;
+    if (viewing() || !runner_->loaded()) return;
     const int16_t direction = game().state().intPaddleDir;
     if (direction < 0) key({false, kKeyLeft});
     if (direction > 0) key({false, kKeyRight});
@@ -213,7 +256,7 @@ void GameSession::releaseHeldKeys() {
 void GameSession::closing() {
     if (closed_) return;
     closed_ = true;
-    if (recording_) recording_->recorder.finish(state());
+    if (Recording* recorded = recording()) recorded->recorder.finish(state());
     releaseClocks();
 }
 
@@ -221,71 +264,81 @@ void GameSession::releaseClocks() {
     if (runner_->loaded()) runner_->game().ReleaseClocks();
 }
 
+bool GameSession::replaying() const {
+    return viewing() != nullptr;
+}
+
 ReplayPace* GameSession::replayPace() {
-    if (!viewing_ || viewing_->replay->ended()) return nullptr;
-    return &viewing_->pace;
+    Viewing* replay = viewing();
+    if (replay == nullptr || replay->replay->ended()) return nullptr;
+    return &replay->pace;
 }
 
 bool GameSession::replayEnded() const {
-    return viewing_ && viewing_->replay->ended();
+    const Viewing* replay = viewing();
+    return replay != nullptr && replay->replay->ended();
 }
 
 std::optional<long long> GameSession::replayLength() const {
-    return viewing_ ? viewing_->length : std::nullopt;
+    const Viewing* replay = viewing();
+    return replay != nullptr ? replay->length : std::nullopt;
 }
 
 RecordedBox GameSession::recordedBox() const {
-    return viewing_ ? viewing_->replay->openBox() : RecordedBox::None;
+    const Viewing* replay = viewing();
+    return replay != nullptr ? replay->replay->openBox() : RecordedBox::None;
 }
 
 bool GameSession::playTo(long long ms, bool heard) {
-    if (!viewing_) return false;
-    viewing_->cues.hush(!heard);
-    viewing_->view.hush();
-    const bool moved = ms >= playTime() || startReplayAgain();
-    if (moved) viewing_->replay->playTo(ms, *runner_);
-    viewing_->cues.hush(false);
+    Viewing* replay = viewing();
+    if (replay == nullptr) return false;
+    replay->cues.hush(!heard);
+    replay->view.hush();
+    const bool moved = ms >= playTime() || startReplayAgain(*replay);
+    if (moved) replay->replay->playTo(ms, *runner_);
+    replay->cues.hush(false);
     const GameState& st = game().state();
-    viewing_->view.wholeChanged({0, 0, st.intFieldWidth, fieldHeight(st.intBallSize)});
-    tellIfReplayEnded();
+    replay->view.wholeChanged({0, 0, st.intFieldWidth, fieldHeight(st.intBallSize)});
+    tellIfReplayEnded(*replay);
     return moved;
 }
 
 // A jump back plays the game again from the script's start, on a game of its
 // own; the pace picked stays, but no longer plays to the end.
-bool GameSession::startReplayAgain() {
-    std::unique_ptr<ScriptStream> script = viewing_->reopen ? viewing_->reopen() : nullptr;
+bool GameSession::startReplayAgain(Viewing& replay) {
+    std::unique_ptr<ScriptStream> script = replay.reopen ? replay.reopen() : nullptr;
     if (!script) return false;
-    viewing_->replay = std::make_unique<Replay>(std::move(script));
-    viewing_->pace.startAgain();
-    viewing_->toldEnded = false;
+    replay.replay = std::make_unique<Replay>(std::move(script));
+    replay.pace.startAgain();
+    replay.toldEnded = false;
     runner_ = makeRunner();
     runner_->loadAhead();
-    viewing_->replay->begin(*runner_);
+    replay.replay->begin(*runner_);
     return true;
 }
 
 void GameSession::onReplayEnded(std::function<void(bool differed)> told) {
-    if (viewing_) viewing_->ended = std::move(told);
+    if (Viewing* replay = viewing()) replay->ended = std::move(told);
 }
 
 bool GameSession::soundChecked() const {
-    return viewing_ ? viewing_->cues.on() : game().controls().mnuSoundChecked != 0;
+    const Viewing* replay = viewing();
+    return replay != nullptr ? replay->cues.on() : game().controls().mnuSoundChecked != 0;
 }
 
-void GameSession::tellIfReplayEnded() {
-    if (viewing_->toldEnded || !viewing_->replay->ended()) return;
-    viewing_->toldEnded = true;
+void GameSession::tellIfReplayEnded(Viewing& replay) {
+    if (replay.toldEnded || !replay.replay->ended()) return;
+    replay.toldEnded = true;
     runner_->scriptEnded();
-    if (!viewing_->replay->fault().empty()) tellFault(viewing_->replay->fault());
-    if (viewing_->ended) viewing_->ended(viewing_->replay->differed());
+    if (!replay.replay->fault().empty()) tellFault(replay, replay.replay->fault());
+    if (replay.ended) replay.ended(replay.replay->differed());
 }
 
 // Told once, however often a replay is played again to the same fault.
-void GameSession::tellFault(const std::string& fault) {
-    if (viewing_->errors == nullptr || std::exchange(viewing_->toldFault, true)) return;
-    *viewing_->errors << "zidolom: " << viewing_->name << ": " << fault << "; the replay ends here"
-                      << std::endl;
+void GameSession::tellFault(Viewing& replay, const std::string& fault) {
+    if (replay.errors == nullptr || std::exchange(replay.toldFault, true)) return;
+    *replay.errors << "zidolom: " << replay.name << ": " << fault << "; the replay ends here"
+                   << std::endl;
 }
 
 }  // namespace zidolom

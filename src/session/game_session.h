@@ -41,7 +41,7 @@ class GameSession {
     // The state line of the game as it stands, with what happened since the last one.
     std::string state() { return runner_->state(); }
 
-    bool replaying() const { return viewing_ != nullptr; }
+    bool replaying() const;
     // The pace the viewer picks for a replay still playing: it says how many
     // of the script's ticks each real tick plays. None in a game played or
     // recorded, and none once the replay has ended.
@@ -71,33 +71,40 @@ class GameSession {
     static constexpr std::size_t kHappeningsAStateHolds = 512;
 
   private:
-    // What only a recorded game has: the recorder, and the player's ports
-    // writing what they give into it.
+    // The part of the session its play mode has: nothing for a game played
+    // as it comes, the recorder for a recorded one, the script and the
+    // viewer's pace for a replay.
+    struct Playing;
     struct Recording;
-    // What only a replay has: its script, the viewer's sound switch and pace.
     struct Viewing;
+    struct Mode;
 
+    static std::unique_ptr<Mode> modeFor(PlayMode mode, const PlayerPorts& player,
+                                         const Stage& stage);
+    Viewing* viewing();
+    const Viewing* viewing() const;
+    Recording* recording();
     std::optional<PlayerPorts> gamePlayer();
-    std::unique_ptr<ScriptRunner> makeRunner();
-    bool startReplayAgain();
     Stage gameStage(Stage stage);
+    std::unique_ptr<ScriptRunner> makeRunner();
     ScriptRunner::Options runnerOptions() const;
     // A key, tick or menu command of the player's own game.
     void play(const script::Command& command);
     // A recorded event; once the outermost one ends, the records it set are told.
     template <typename Handle>
-    void record(const script::Command& event, Handle handle);
-    void tellRecordsSet();
-    void tellRecordSet(int level);
-    void writeStateWhenLong();
-    void replayMenu(const script::Menu& menu);
-    void replayTick(GameClock clock);
-    void tellIfReplayEnded();
-    void tellFault(const std::string& fault);
+    void record(Recording& recording, const script::Command& event, Handle handle);
+    void tellRecordsSet(Recording& recording);
+    void tellRecordSet(Recording& recording, int level);
+    void writeStateWhenLong(Recording& recording);
+    void loadReplay(Viewing& replay);
+    void replayMenu(Viewing& replay, const script::Menu& menu);
+    void replayTick(Viewing& replay, GameClock clock);
+    bool startReplayAgain(Viewing& replay);
+    void tellIfReplayEnded(Viewing& replay);
+    void tellFault(Viewing& replay, const std::string& fault);
 
     PlayerPorts player_;
-    std::unique_ptr<Recording> recording_;
-    std::unique_ptr<Viewing> viewing_;
+    std::unique_ptr<Mode> mode_;
     Pictures pictures_;
     Stage stage_;
     std::unique_ptr<ScriptRunner> runner_;

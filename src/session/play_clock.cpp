@@ -1,19 +1,21 @@
 #include "session/play_clock.h"
 
-#include <cstdio>
-
 namespace zidolom {
+
+namespace {
+
+std::string twoDigits(long long value) {
+    return (value < 10 ? "0" : "") + std::to_string(value);
+}
+
+}  // namespace
 
 std::string playClock(long long milliseconds) {
     const long long seconds = milliseconds < 0 ? 0 : milliseconds / 1000;
-    char text[32];
-    if (seconds < 3600) {
-        std::snprintf(text, sizeof text, "%lld:%02lld", seconds / 60, seconds % 60);
-    } else {
-        std::snprintf(text, sizeof text, "%lld:%02lld:%02lld", seconds / 3600, seconds / 60 % 60,
-                      seconds % 60);
-    }
-    return text;
+    const std::string minutesAndSeconds =
+        twoDigits(seconds / 60 % 60) + ":" + twoDigits(seconds % 60);
+    if (seconds < 3600) return std::to_string(seconds / 60) + ":" + twoDigits(seconds % 60);
+    return std::to_string(seconds / 3600) + ":" + minutesAndSeconds;
 }
 
 }  // namespace zidolom

@@ -5,18 +5,11 @@
 #include "engine/difficulty.h"
 #include "script/script_error.h"
 #include "session/game_events.h"
+#include "session/overloaded.h"
 
 namespace zidolom {
 
 namespace {
-
-template <typename... Handlers>
-struct Overloaded : Handlers... {
-    using Handlers::operator()...;
-};
-// Spelled out for compilers that do not deduce an aggregate's arguments (clang 14).
-template <typename... Handlers>
-Overloaded(Handlers...) -> Overloaded<Handlers...>;
 
 [[noreturn]] void throwNotScripted() {
     throw ScriptError("a player's game takes no draws, answers or records from a script");

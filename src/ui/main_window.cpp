@@ -194,7 +194,9 @@ void MainWindow::sizeLabels() {
 }
 
 void MainWindow::playfieldChanged(const Rect& area) {
-    if (picField_ != nullptr) picField_->areaChanged(area);
+    if (picField_ == nullptr) return;
+    picField_->showField(game().playfield());
+    picField_->areaChanged(area);
 }
 
 void MainWindow::controlsChanged() {

@@ -16,7 +16,7 @@ constexpr int kBorder = 1;
 PlayfieldWidget::PlayfieldWidget(const Playfield& field, const std::array<QImage, 4>& brickPictures,
                                  const QImage& paddle, QWidget* parent)
     : QWidget(parent),
-      field_(field),
+      field_(&field),
       // The paddle element is opaque, as its stamps are: nothing beneath it shows.
       paddle_(QPixmap::fromImage(paddle.convertToFormat(QImage::Format_RGB32))),
       pacer_([this](const QRegion& area) { update(area); },
@@ -44,13 +44,14 @@ void PlayfieldWidget::paintEvent(QPaintEvent* event) {
     // Pixel-art sprites stay crisp when a high-DPI screen scales them up.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     const QRegion& region = event->region();
-    if (!QRect(kBorder, kBorder, field_.width(), field_.height()).contains(region.boundingRect())) {
+    if (!QRect(kBorder, kBorder, field_->width(), field_->height())
+             .contains(region.boundingRect())) {
         painter.setPen(palette().color(QPalette::WindowText));
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
 
     painter.translate(kBorder, kBorder);
-    const QRect drawingArea(0, 0, field_.width(), field_.height());
+    const QRect drawingArea(0, 0, field_->width(), field_->height());
     // Rectangle by rectangle: a frame often holds a few small ones far apart.
     // Then each is clipped to itself, so that a brick painted for one does
     // not cover the stamps of another.
@@ -77,7 +78,7 @@ void PlayfieldWidget::paintPaddle(QPainter& painter, const QRect& drawingArea) c
 
 void PlayfieldWidget::paintBricks(QPainter& painter, const QRect& area) const {
     for (int slot = 0; slot < Playfield::kSlots; ++slot) {
-        const BrickSlot& brick = field_.brick(slot);
+        const BrickSlot& brick = field_->brick(slot);
         const QRect cell(brick.left, brick.top, brick.width, brick.height);
         if (!brick.visible || !cell.intersects(area)) continue;
         painter.drawPixmap(cell.topLeft(), cellPixmaps_[static_cast<size_t>(brick.picture)]);
@@ -86,13 +87,13 @@ void PlayfieldWidget::paintBricks(QPainter& painter, const QRect& area) const {
 
 // The stamp layer is premultiplied ARGB: unstamped pixels are fully transparent.
 void PlayfieldWidget::paintStamps(QPainter& painter, const QRect& area) const {
-    const QImage stamps(reinterpret_cast<const uchar*>(field_.stamps()), field_.width(),
-                        field_.height(), field_.width() * 4, QImage::Format_ARGB32_Premultiplied);
+    const QImage stamps(reinterpret_cast<const uchar*>(field_->stamps()), field_->width(),
+                        field_->height(), field_->width() * 4, QImage::Format_ARGB32_Premultiplied);
     painter.drawImage(area.topLeft(), stamps, area);
 }
 
 QPoint PlayfieldWidget::paddlePlace() const {
-    return {field_.picPaddle().left, field_.picPaddle().top};
+    return {field_->picPaddle().left, field_->picPaddle().top};
 }
 
 QRect PlayfieldWidget::paddleRect() const {
@@ -102,7 +103,7 @@ QRect PlayfieldWidget::paddleRect() const {
 // A paint shows the whole paddle when it covers all of it that lies in the
 // drawing area, or when the screen showed it there already.
 void PlayfieldWidget::notePaddleShown(const QRegion& painted) {
-    const QRect visible = paddleRect() & QRect(kBorder, kBorder, field_.width(), field_.height());
+    const QRect visible = paddleRect() & QRect(kBorder, kBorder, field_->width(), field_->height());
     if (shownPaddle_ == paddlePlace() || QRegion(visible).subtracted(painted).isEmpty()) {
         shownPaddle_ = paddlePlace();
     } else {

@@ -23,6 +23,9 @@ class PlayfieldWidget : public QWidget {
 
     // A region of the drawing area changed; it is repainted with the next frame.
     void areaChanged(const Rect& area);
+    // The field shown from now on: a replay played again from its start has
+    // a game of its own.
+    void showField(const Playfield& field) { field_ = &field; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -35,7 +38,7 @@ class PlayfieldWidget : public QWidget {
     QRect paddleRect() const;
     void notePaddleShown(const QRegion& painted);
 
-    const Playfield& field_;
+    const Playfield* field_;
     // Each brick picture scaled once to the cell it is shown in.
     std::array<QPixmap, 4> cellPixmaps_;
     QPixmap paddle_;

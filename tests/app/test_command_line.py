@@ -4,6 +4,7 @@ hostile files and file names are told clearly, and one game at a time records in
 
 import json
 import os
+import pty
 import re
 import resource
 import shutil
@@ -485,7 +486,7 @@ class KeptGamesTest(unittest.TestCase):
             records.write("[VORLO%20Zidolom]\n1=40\nIgra%U010D1=Ana\n")
         record = self.record_game(b"load\nmenu level 1\n" + SERVED[5:] + b"tick ball 400\n")
         listed = self.run_game("--games").stdout.decode().splitlines()
-        self.assertRegex(listed[2], r"^record\t2026-12-13 21:05:09\tNormalno\t\d+\t4\t0:09\t")
+        self.assertRegex(listed[2], r"^record\t2026-12-13 21:05:09\tNormalno\t\d+\t4\t0:00\t")
         with open(record, "rb") as kept:
             original = kept.read()
         changed = {
@@ -507,9 +508,9 @@ class KeptGamesTest(unittest.TestCase):
     def test_a_game_is_kept_listed_and_replayed_as_the_last(self):
         self.assertEqual(self.run_game("--games").stdout,
                          b"game\tdate\tlevel\tscore\tballs\tplayed\tfile\n"
-                         b"record\t-\tLako\t-\t-\t-\tmissing: no record game is kept\n"
-                         b"record\t-\tNormalno\t-\t-\t-\tmissing: no record game is kept\n"
-                         b"record\t-\tTe\xc5\xa1ko\t-\t-\t-\tmissing: no record game is kept\n")
+                         b"record\t-\tLako\t-\t-\t-\tno record yet\n"
+                         b"record\t-\tNormalno\t-\t-\t-\tno record yet\n"
+                         b"record\t-\tTe\xc5\xa1ko\t-\t-\t-\tno record yet\n")
         self.assertMistake(self.run_game("--replay", "last"), "--replay last: no finished game")
         game, name = self.start_kept_game()
         self.assertRegex(name, r"^\d{4}-\d\d-\d\d_\d\d-\d\d-\d\d_01\.sim$")
@@ -601,9 +602,9 @@ class KeptGamesTest(unittest.TestCase):
         os.symlink(pipe, os.path.join(self.games, "2026-12-16_10-00-00_01.sim"))
         cases = [
             (["--games"], 0, "", LISTING_HEADING +
-             b"record\t-\tLako\t-\t-\t-\tmissing: no record game is kept\n"
-             b"record\t-\tNormalno\t-\t-\t-\tmissing: no record game is kept\n"
-             b"record\t-\tTe\xc5\xa1ko\t-\t-\t-\tmissing: no record game is kept\n"),
+             b"record\t-\tLako\t-\t-\t-\tno record yet\n"
+             b"record\t-\tNormalno\t-\t-\t-\tno record yet\n"
+             b"record\t-\tTe\xc5\xa1ko\t-\t-\t-\tno record yet\n"),
             (["--replay", "record:Normalno"], MISTAKE,
              "zidolom: the Normalno record game is missing: no record game is kept\n", b""),
             (["--replay", "last"], MISTAKE, "zidolom: --replay last: no finished game is kept in "
@@ -641,7 +642,7 @@ class KeptGamesTest(unittest.TestCase):
         listed = done.stdout.decode().splitlines()
         for line, path in zip(listed[1:3], [long_comment, long_line]):
             self.assertRegex(line, rf"^run\t2026-12-16 10:00:00\tNormalno\t{state['lngScore']}\t"
-                             rf"{state['intBalls']}\t-\t{re.escape(path)}$")
+                             rf"{state['intBalls']}\t0:00\t{re.escape(path)}$")
 
     def test_a_record_game_that_cannot_be_read_says_so(self):
         if os.geteuid() != 0 or shutil.which("setpriv") is None:
@@ -696,7 +697,7 @@ class KeptGamesTest(unittest.TestCase):
                 listed = done.stdout.decode().splitlines()
                 self.assertEqual(len(listed), 5, listed)
                 self.assertTrue(listed[1].endswith("\t" + os.path.join(self.games, run)), listed)
-                self.assertEqual(listed[3], "record\t2026-12-13 21:05:09\tNormalno\t0\t5\t0:09\t"
+                self.assertEqual(listed[3], "record\t2026-12-13 21:05:09\tNormalno\t0\t5\t0:00\t"
                                  + record)
 
     def test_no_keep_replay_and_record_keep_nothing(self):
@@ -708,6 +709,56 @@ class KeptGamesTest(unittest.TestCase):
                 self.assertIsNone(game.process.poll(), game.error_text())
                 game.end()
         self.assertFalse(os.path.exists(self.games))
+
+    def test_games_listed_for_a_person(self):
+        """On a terminal the columns line up; a game's length is its recording's, whatever
+        the file's times; a record whose game was not kept shows the record."""
+        config = self.env["XDG_CONFIG_HOME"]
+        os.makedirs(config, exist_ok=True)
+        with open(os.path.join(config, "MALVINOR VORLO Zidolom.conf"), "w",
+                  encoding="utf-8") as records:
+            records.write("[VORLO%20Zidolom]\n2=1200\nIgra%U010D2=Ana\n")
+        # Six seconds at Normalno's 10 ms a paddle tick, in a file last changed years later.
+        body = SERVED + b"tick paddle 600\n"
+        state = subprocess.run([_sim], input=body + b"state\n", capture_output=True,
+                               timeout=30).stdout.splitlines()[-1]
+        run = self.fake_run("2026-12-16_10-00-00_01.sim",
+                            KEPT_HEADING + body + b"state\n# " + state + b"\n")
+        os.utime(run, (2_000_000_000, 2_000_000_000))
+        piped = self.run_game("--games").stdout.decode().splitlines()
+        self.assertEqual(piped[1], f"run\t2026-12-16 10:00:00\tNormalno\t0\t5\t0:06\t{run}")
+        self.assertEqual(piped[2:], [
+            "record\t-\tLako\t-\t-\t-\tno record yet",
+            "record\t-\tNormalno\t-\t-\t-\tno record yet",
+            "record\t-\tTeško\t1200\t-\t-\tthe record of Ana: its game was not kept "
+            "(no record game is kept)"])
+        leader, follower = pty.openpty()
+        with os.fdopen(leader, "rb") as terminal:
+            done = subprocess.run([_binary, "--games"], env=self.env, stdout=follower,
+                                  stderr=subprocess.PIPE, timeout=30)
+            os.close(follower)
+            shown = terminal.read1(65536).decode().replace("\r\n", "\n").splitlines()
+        self.assertEqual((done.returncode, done.stderr), (0, b""))
+        self.assertEqual([line.split("  ")[0] for line in shown],
+                         ["game", "run", "record", "record", "record"])
+        # Every column starts where its heading does, after a gap of two spaces or more.
+        starts = [shown[0].index(word) for word in LISTING_HEADING.decode().split()]
+        for line in shown[1:]:
+            for start in starts[1:]:
+                self.assertEqual((line[start - 2:start], line[start] != " "), ("  ", True), line)
+        self.assertIn("Teško     1200 ", shown[-1])
+
+    def test_an_unreadable_games_folder_is_told(self):
+        if os.geteuid() != 0 or shutil.which("setpriv") is None:
+            self.skipTest("runs the game as another user, which needs root and setpriv")
+        self.fake_run("2026-12-16_10-00-00_01.sim")
+        for folder in (self.folder, os.path.dirname(self.env["XDG_DATA_HOME"])):
+            os.chmod(folder, 0o755)
+        os.chmod(self.games, 0o700)
+        done = subprocess.run([*AS_NOBODY, _binary, "--games"], env=self.env,
+                              capture_output=True, timeout=30)
+        self.assertEqual((done.returncode, done.stdout, done.stderr.decode()),
+                         (1, b"", f"zidolom: the games folder {self.games} cannot be read\n"))
 
     def test_a_level_is_named_in_any_case_with_or_without_its_diacritics(self):
         os.makedirs(self.games)

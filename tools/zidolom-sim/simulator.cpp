@@ -12,7 +12,8 @@ namespace zidolom {
 
 Simulator::Simulator()
     : runner_(headless_.stage(), std::nullopt,
-              [](const script::Load& load) { return solidPictures(load); }, {&answers_, true}) {}
+              [](const script::Load& load) { return solidPictures(load); },
+              {.answers = &answers_, .keepLog = true}) {}
 
 void Simulator::run(const script::Command& command, std::string& out) {
     if (script::notFromAGame(command) == nullptr) {
