@@ -59,7 +59,8 @@ class FilmMaker {
     FilmMaker(ExportRequest& request, MediaKind kind, const MediaLibrary& media);
 
     void write(const std::string& path);
-    void stopped() { progress_.done(); }
+    // The progress line goes, so that what is told next starts a line of its own.
+    void clearProgress() { progress_.done(); }
 
   private:
     using Frame = std::function<void(const QImage& picture, long long ms)>;
@@ -100,7 +101,11 @@ std::unique_ptr<ReplayFrames> FilmMaker::replay(ReplayFrames::Heard heard) {
     play.name = request_.replay.name;
     play.length = request_.replay.length;
     play.reopen = request_.replay.reopen;
-    play.script = std::exchange(played_, true) ? play.reopen() : std::move(request_.replay.script);
+    if (!std::exchange(played_, true)) {
+        play.script = std::move(request_.replay.script);
+    } else if (play.reopen) {
+        play.script = play.reopen();
+    }
     if (!play.script) throw BadRecording(play.name + ": cannot be read again");
     return std::make_unique<ReplayFrames>(std::move(play), std::move(heard));
 }
@@ -184,8 +189,11 @@ std::optional<std::string> refusal(const ExportRequest& request,
     if (!kind) {
         return request.file + ": a film's kind comes from its ending, which is " + kindEndings();
     }
+    // A link counts as what it is, wherever it leads: the film never goes through one.
     std::error_code error;
-    if (!request.overwrite && std::filesystem::exists(request.file, error)) {
+    const auto there = std::filesystem::symlink_status(request.file, error).type();
+    if (!request.overwrite && there != std::filesystem::file_type::not_found &&
+        there != std::filesystem::file_type::none) {
         return request.file + ": already exists (--overwrite replaces it)";
     }
     // A pipe gives its script once.
@@ -211,13 +219,15 @@ int exportReplay(ExportRequest request) {
     try {
         maker.write(std::get<std::unique_ptr<PartFile>>(part)->path());
     } catch (const Stopped&) {
-        maker.stopped();
+        maker.clearProgress();
         std::cerr << "zidolom: stopped; " << escaped(request.file) << " was not written"
                   << std::endl;
         return kStopped;
     } catch (const MediaError& error) {
+        maker.clearProgress();
         return failure(request.file + ": " + error.what());
     } catch (const BadRecording& bad) {
+        maker.clearProgress();
         return failure(bad.what());
     }
     if (const auto refused =
