@@ -10,6 +10,9 @@ packages=(
     qt6-base-dev libgl-dev libopenal-dev libsndfile1-dev libasound2-dev libxcb1-dev
     # Qt's own texts in Croatian: the name prompt's buttons, a text field's menu.
     qt6-translations-l10n
+    # Films of a replay: FFmpeg's libraries (the GIF's palette through libavfilter),
+    # and the ffmpeg and ffprobe commands the tests and benchmark read films with.
+    libavformat-dev libavcodec-dev libavfilter-dev libswscale-dev libswresample-dev ffmpeg
     libgtest-dev libgmock-dev libbenchmark-dev clang-format nlohmann-json3-dev
     # The script fuzzer: clang with its libFuzzer and sanitizer runtimes.
     clang libclang-rt-14-dev

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "export_options.h"
 #include "games_listing.h"
 #include "kept_run_sink.h"
 #include "platform/kept_games.h"
@@ -183,9 +184,22 @@ std::variant<PlayMode, int> recordMode(const std::string& path, bool overwrite) 
                          "recorded by zidolom --record");
 }
 
+// The replay --replay names, started where --from says, or the film --export makes of it.
+std::variant<PlayMode, ExportRequest, int> replayOrFilm(const std::string& path, bool answering,
+                                                        const ExportOptions& options,
+                                                        bool overwrite) {
+    auto mode = replayMode(path, answering);
+    if (const int* status = std::get_if<int>(&mode)) return *status;
+    auto applied =
+        options.apply(std::get<ReplayedPlay>(std::move(std::get<PlayMode>(mode))), overwrite);
+    if (const auto* wrong = std::get_if<std::string>(&applied)) return mistake(*wrong);
+    if (auto* request = std::get_if<ExportRequest>(&applied)) return std::move(*request);
+    return std::move(std::get<PlayMode>(applied));
+}
+
 }  // namespace
 
-std::variant<PlayMode, int> readCommandLine(int argc, char* argv[]) {
+std::variant<PlayMode, ExportRequest, int> readCommandLine(int argc, char* argv[]) {
     // Each argument's bytes, one per character, so file names keep every byte (see localPath).
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments << QString::fromLatin1(argv[i]);
@@ -207,7 +221,8 @@ std::variant<PlayMode, int> readCommandLine(int argc, char* argv[]) {
                                     QStringLiteral("file"));
     const QCommandLineOption overwrite(
         QStringLiteral("overwrite"),
-        QStringLiteral("Lets --record write over a file that already holds something."));
+        QStringLiteral("Lets --record write over a file that already holds something, and "
+                       "--export replace a file."));
     const QCommandLineOption replay(
         QStringLiteral("replay"),
         QStringLiteral("Replays the game recorded in <file>; 'last' replays the last game kept, "
@@ -229,6 +244,8 @@ std::variant<PlayMode, int> readCommandLine(int argc, char* argv[]) {
             "Answers the replayed script's state and settings lines on standard output."));
     answers.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOptions({record, overwrite, replay, games, noKeep, answers});
+    ExportOptions film;
+    parser.addOptions(film.options());
 
     if (!parser.parse(arguments)) return optionMistake(localPath(parser.errorText()));
     if (parser.isSet(help)) {
@@ -250,9 +267,11 @@ std::variant<PlayMode, int> readCommandLine(int argc, char* argv[]) {
     if (parser.isSet(record) && parser.isSet(replay)) {
         return optionMistake("--record and --replay cannot be used together");
     }
-    if (parser.isSet(overwrite) && !parser.isSet(record)) {
-        return optionMistake("--overwrite goes with --record");
+    if (parser.isSet(overwrite) && !parser.isSet(record) && !film.exporting(parser)) {
+        return optionMistake("--overwrite goes with --record or --export");
     }
+    if (const auto misuse = film.misuse(parser)) return optionMistake(*misuse);
+    if (const auto wrong = film.read(parser)) return mistake(*wrong);
     if (parser.isSet(answers) && !parser.isSet(replay)) {
         return optionMistake("--answers goes with --replay");
     }
@@ -273,10 +292,13 @@ std::variant<PlayMode, int> readCommandLine(int argc, char* argv[]) {
     if (parser.isSet(replay)) {
         const auto file = replayedFile(localPath(parser.value(replay)), kept);
         if (const int* status = std::get_if<int>(&file)) return *status;
-        return replayMode(std::get<std::string>(file), parser.isSet(answers));
+        return replayOrFilm(std::get<std::string>(file), parser.isSet(answers), film,
+                            parser.isSet(overwrite));
     }
     if (parser.isSet(record)) {
-        return recordMode(localPath(parser.value(record)), parser.isSet(overwrite));
+        auto mode = recordMode(localPath(parser.value(record)), parser.isSet(overwrite));
+        if (const int* status = std::get_if<int>(&mode)) return *status;
+        return std::move(std::get<PlayMode>(mode));
     }
     if (parser.isSet(noKeep)) return LivePlay{};
     return keptMode(kept);

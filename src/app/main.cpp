@@ -10,24 +10,24 @@
 #include "ui/qt_texts_croatian.h"
 #include "window_game.h"
 
-int main(int argc, char* argv[]) {
-    zidolom::quietSoundLibraries();
-    std::variant<zidolom::PlayMode, int> mode = zidolom::readCommandLine(argc, argv);
-    if (const int* status = std::get_if<int>(&mode)) return *status;
+namespace {
+
+// Qt reads none of the game's own arguments: an option's value such as a
+// file named -reverse is the game's, not Qt's.
+int qtArgc = 1;
+
+int playInWindow(char* program, zidolom::PlayMode mode) {
     zidolom::preferX11WhereAvailable();
     // Whole-number scaling keeps the pixel-art sprites crisp on high-DPI screens.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
     zidolom::prepareDisplayConnection();
-    // Qt reads none of the game's own arguments: an option's value such as a
-    // file named -reverse is the game's, not Qt's.
-    int qtArgc = 1;
-    char* qtArgv[] = {argv[0], nullptr};
+    char* qtArgv[] = {program, nullptr};
     QApplication app(qtArgc, qtArgv);
     zidolom::speakCroatianInQtTexts(app);
     zidolom::DesktopPorts ports(QCoreApplication::applicationDirPath());
     zidolom::MainWindow window;
-    zidolom::playOnDesktop(window, ports, std::move(std::get<zidolom::PlayMode>(mode)));
+    zidolom::playOnDesktop(window, ports, std::move(mode));
     window.adjustSize();
     // Centred on the screen when first shown.
     const QRect screen = window.screen()->availableGeometry();
@@ -35,4 +35,25 @@ int main(int argc, char* argv[]) {
     window.show();
     zidolom::closeOnSignals(window, [&window] { window.close(); });
     return app.exec();
+}
+
+// A film is made without a display, wherever the game runs (over ssh, in CI):
+// the window is painted off any screen.
+int exportFilm(char* program, zidolom::ExportRequest request) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    char* qtArgv[] = {program, nullptr};
+    QApplication app(qtArgc, qtArgv);
+    return zidolom::exportReplay(std::move(request));
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    zidolom::quietSoundLibraries();
+    auto asked = zidolom::readCommandLine(argc, argv);
+    if (const int* status = std::get_if<int>(&asked)) return *status;
+    if (auto* film = std::get_if<zidolom::ExportRequest>(&asked)) {
+        return exportFilm(argv[0], std::move(*film));
+    }
+    return playInWindow(argv[0], std::move(std::get<zidolom::PlayMode>(asked)));
 }

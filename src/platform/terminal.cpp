@@ -8,4 +8,8 @@ bool standardOutputIsATerminal() {
     return ::isatty(STDOUT_FILENO) == 1;
 }
 
+bool standardErrorIsATerminal() {
+    return ::isatty(STDERR_FILENO) == 1;
+}
+
 }  // namespace zidolom

@@ -79,7 +79,8 @@ class CommandLineTest(unittest.TestCase):
             done = self.run_game(option)
             self.assertEqual(done.returncode, 0, done.stderr)
             for text in ["--record <file>", "--replay <file>", "--overwrite", "--version",
-                         "--games", "--no-keep"]:
+                         "--games", "--no-keep", "--export <file>", "--scale <n>",
+                         "--from <time>", "--to <time>"]:
                 self.assertIn(text, done.stdout.decode())
             # Only tests ask the window for answers: a player asks zidolom-sim.
             self.assertNotIn(ANSWERS, done.stdout.decode())
@@ -105,7 +106,15 @@ class CommandLineTest(unittest.TestCase):
             (["--replay"], "Missing value after '--replay'"),
             (["game.sim"], "unexpected argument 'game.sim'"),
             (["--record", "a.sim", "--replay", "b.sim"], "cannot be used together"),
-            (["--overwrite"], "--overwrite goes with --record"),
+            (["--overwrite"], "--overwrite goes with --record or --export"),
+            (["--export", "a.mp4"], "--export goes with --replay"),
+            (["--record", "a.sim", "--export", "a.mp4"], "--export goes with --replay"),
+            (["--from", "5"], "--from goes with --replay"),
+            (["--replay", "b.sim", "--scale", "2"], "--scale goes with --export"),
+            (["--replay", "b.sim", "--to", "5"], "--to goes with --export"),
+            (["--replay", "b.sim", "--export", "a.mp4", ANSWERS],
+             "--answers goes with a replay in the window, not with --export"),
+            (["--games", "--export", "a.mp4"], "--games lists the games and plays none"),
         ]
         for args, message in cases:
             with self.subTest(args=args):

@@ -13,7 +13,7 @@ import unittest
 SOURCE = pathlib.Path(__file__).resolve().parents[2]
 PRODUCTS = {"zidolom", "zidolom-sim", "zidolom_system", "zidolom_engine", "zidolom_records",
             "zidolom_script", "zidolom_session", "zidolom_simulator", "zidolom_platform",
-            "zidolom_ui", "zidolom_app", "zidolom_assets"}
+            "zidolom_ui", "zidolom_app", "zidolom_assets", "zidolom_film", "zidolom_media"}
 TEST_ONLY = {"zidolom_test_support", "zidolom_script_checker", "GTest::gtest",
              "GTest::gtest_main", "GTest::gmock", "Qt6::Test", "benchmark::benchmark",
              "benchmark::benchmark_main"}

@@ -19,9 +19,11 @@ from zidolom_testing.install_layout import DEBIAN_GAMES, DOC_DIR, LayoutChecks, 
 from zidolom_testing.x_display import XDisplay
 
 BUILD, APP_ID = None, None
-# What the game links (from dpkg-shlibdeps) and so must be installed with it.
+# What the game and its film module link (from dpkg-shlibdeps) and so must be installed
+# with it.
 LINKED_PACKAGES = ("libc6", "libstdc++6", "libqt6core6", "libqt6gui6", "libqt6widgets6",
-                   "libopenal1", "libsndfile1")
+                   "libopenal1", "libsndfile1", "libavformat59", "libavcodec59", "libavfilter8",
+                   "libswscale6", "libswresample4")
 
 
 def dependency_names(depends):

@@ -8,8 +8,9 @@ import struct
 from dataclasses import dataclass
 
 ICON_SIZES = (16, 32, 48, 64, 128, 256)
-# The cue sounds, and the settings that keep the sound output's delay short.
-BESIDE_GAME = ("2.dat", "3.dat", "4.dat", "5.dat", "alsoft.conf")
+# The cue sounds, the settings that keep the sound output's delay short, and FFmpeg's
+# module, which makes films.
+BESIDE_GAME = ("2.dat", "3.dat", "4.dat", "5.dat", "alsoft.conf", "zidolom-media.so")
 DOC_DIR = "share/doc/zidolom"
 LICENSE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "LICENSE")
 

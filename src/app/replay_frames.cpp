@@ -1,0 +1,57 @@
+#include "replay_frames.h"
+
+#include <utility>
+
+#include "ui/playfield_widget.h"
+
+namespace zidolom {
+
+// The replay answers nothing and starts where its script does; the film's
+// maker says which moments it shows.
+ReplayFrames::ReplayFrames(ReplayedPlay play, Heard heard) : cues_(*this, std::move(heard)) {
+    play.answers = nullptr;
+    play.errors = &errors_;
+    play.from.reset();
+    Stage stage = stage_.stage();
+    auto session = std::make_unique<GameSession>(
+        Stage{stage.ballClock, stage.paddleClock, cues_, window_, std::move(stage.readClock)},
+        PlayerPorts{random_, window_.prompt(), stage_.outputs, store_}, std::move(play));
+    session_ = session.get();
+    window_.play(std::move(session));
+    window_.adjustSize();
+    picture_ = QImage(window_.size(), QImage::Format_RGB32);
+    const auto* field = window_.findChild<PlayfieldWidget*>();
+    field_ = QRect(field->mapTo(&window_, QPoint(0, 0)), field->size());
+}
+
+// The session tells it as a line of the program's own: "zidolom: NAME: ...\n".
+std::string ReplayFrames::fault() const {
+    std::string told = errors_.str();
+    if (!told.empty() && told.back() == '\n') told.pop_back();
+    const std::string program = "zidolom: ";
+    return told.starts_with(program) ? told.substr(program.size()) : told;
+}
+
+bool ReplayFrames::playTo(long long ms) {
+    session_->playTo(ms, true);
+    return ended() || playTime() >= ms;
+}
+
+// The window is painted as the screen would show it; it is never shown, so
+// nothing else paints it meanwhile. Its labels and menus change seldom, the
+// playfield nearly every frame: while they show what they showed, only the
+// playfield is painted again.
+const QImage& ReplayFrames::picture() {
+    const Controls& shown = window_.game().controls();
+    if (painted_ && shown.lblScore == painted_->lblScore &&
+        shown.lblBallsLeft == painted_->lblBallsLeft &&
+        shown.mnuLevelMainEnabled == painted_->mnuLevelMainEnabled) {
+        window_.render(&picture_, field_.topLeft(), QRegion(field_));
+    } else {
+        window_.render(&picture_);
+        painted_ = shown;
+    }
+    return picture_;
+}
+
+}  // namespace zidolom

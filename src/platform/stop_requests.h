@@ -1,0 +1,11 @@
+#pragma once
+
+namespace zidolom {
+
+// Ctrl+C (SIGINT), SIGTERM and SIGHUP ask a job that runs without a window,
+// such as an export, to stop: from now on it asks stopAsked() as it goes and
+// stops at its next step, cleaning up after itself.
+void stopOnSignals();
+bool stopAsked();
+
+}  // namespace zidolom

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace zidolom {
+
+// A moment of play as a person writes it: seconds ("90", "7.5"), minutes and
+// seconds ("1:30", "1:30.25"), or hours, minutes and seconds as a long
+// replay's caption shows them ("1:02:03"), to the millisecond. The
+// milliseconds it names, or nothing for anything else.
+std::optional<long long> readPlayTime(const std::string& text);
+
+}  // namespace zidolom
