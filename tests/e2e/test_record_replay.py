@@ -113,7 +113,8 @@ class RecordedGameTest(unittest.TestCase):
         self.assertRegex(answers[-1], r'"prompts":1,')
 
     def test_the_replay_reaches_the_same_state_whatever_is_pressed(self):
-        keys = ["Return", "Left", "F5", "Right", "KP_4", "Return"]
+        # The player's own keys; the arrows jump through the replay, the viewer's.
+        keys = ["Return", "F5", "Up", "KP_Enter", "Down", "Return"]
 
         def press_keys(game):
             game.press(keys[0])
