@@ -69,9 +69,11 @@ std::vector<std::string> ScriptChecker::run(const std::string& command) {
     const std::optional<PlaySnapshot> before = handMade_ ? std::nullopt : snapshot();
     std::string answers;
     simulator_.run(command, answers);
-    if (!words.empty() && words[0] == "state") promptsListed_ += promptsIn(answers);
     if (!words.empty() && writesStateDirectly(words[0])) handMade_ = true;
+    // After answer-after a state line may be held until the awaited event
+    // plays, and nothing is checked past a hand-made line anyway.
     if (handMade_) return {};
+    if (!words.empty() && words[0] == "state") promptsListed_ += promptsIn(answers);
     const std::optional<PlaySnapshot> after = snapshot();
     if (!after) return {};
     std::vector<std::string> broken = brokenStateRules(*after);

@@ -77,6 +77,16 @@ TEST(ScriptCheckerTest, WritingTheStateDirectlyEndsTheChecks) {
     EXPECT_EQ(checker.run("tick ball"), std::vector<std::string>{});
 }
 
+TEST(ScriptCheckerTest, AStateLineHeldForAnAwaitedEventIsNoFault) {
+    // The ball never flies, so the event answer-after awaits never plays and
+    // the state line after it is held: it answers nothing yet.
+    ScriptChecker checker;
+    for (const char* line : {"load", "answer-after", "tick ball", "state"}) {
+        EXPECT_EQ(checker.run(line), std::vector<std::string>{}) << line;
+    }
+    EXPECT_TRUE(checker.handMade());
+}
+
 TEST(ScriptCheckerTest, CommandKindsFromTheirWords) {
     const std::vector<std::pair<std::string, CommandKind>> cases = {
         {"key down 13", CommandKind::Serve},
