@@ -53,8 +53,8 @@ int main(int argc, char* argv[]) {
         recorded.heading = "self_playing_window game";
         mode = std::move(recorded);
     }
-    zidolom::MainWindow window;
-    zidolom::playOnDesktop(window, ports, std::move(mode));
+    const auto shown = zidolom::gameWindow(zidolom::desktopGamePorts(ports), std::move(mode));
+    zidolom::MainWindow& window = *shown;
     window.show();
     window.activateWindow();
     if (!QTest::qWaitForWindowActive(&window)) {

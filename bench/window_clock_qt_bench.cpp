@@ -70,8 +70,8 @@ void BM_WindowClockInterval(benchmark::State& state) {
     constexpr int kIntervals = 500;
     const QString cues = QCoreApplication::applicationDirPath() + QStringLiteral("/..");
     zidolom::DesktopPorts ports(cues);
-    zidolom::MainWindow window;
-    zidolom::playOnDesktop(window, ports, zidolom::LivePlay{});
+    const auto shown = zidolom::gameWindow(zidolom::desktopGamePorts(ports), zidolom::LivePlay{});
+    zidolom::MainWindow& window = *shown;
     window.show();
     window.activateWindow();
     if (!QTest::qWaitForWindowActive(&window)) {
@@ -124,8 +124,8 @@ double cpuSeconds() {
 // The whole window for two seconds: the paddle held moving, a ball in flight.
 void BM_WindowCpu(benchmark::State& state) {
     zidolom::DesktopPorts ports(QStringLiteral("/nonexistent"));
-    zidolom::MainWindow window;
-    zidolom::playOnDesktop(window, ports, zidolom::LivePlay{});
+    const auto shown = zidolom::gameWindow(zidolom::desktopGamePorts(ports), zidolom::LivePlay{});
+    zidolom::MainWindow& window = *shown;
     window.show();
     double share = 0;
     for (auto _ : state) {

@@ -6,7 +6,6 @@
 #include "platform/desktop_ports.h"
 #include "platform/display_setup.h"
 #include "platform/quiet_sound_libraries.h"
-#include "ui/main_window.h"
 #include "ui/qt_texts_croatian.h"
 #include "window_game.h"
 
@@ -26,8 +25,9 @@ int playInWindow(char* program, zidolom::PlayMode mode) {
     QApplication app(qtArgc, qtArgv);
     zidolom::speakCroatianInQtTexts(app);
     zidolom::DesktopPorts ports(QCoreApplication::applicationDirPath());
-    zidolom::MainWindow window;
-    zidolom::playOnDesktop(window, ports, std::move(mode));
+    const auto shown = zidolom::gameWindow(zidolom::desktopGamePorts(ports), std::move(mode));
+    zidolom::MainWindow& window = *shown;
+    window.setProgramEnd(zidolom::endProgramAtOnce);
     window.adjustSize();
     // Centred on the screen when first shown.
     const QRect screen = window.screen()->availableGeometry();

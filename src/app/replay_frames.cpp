@@ -8,20 +8,26 @@ namespace zidolom {
 
 // The replay answers nothing and starts where its script does; the film's
 // maker says which moments it shows.
-ReplayFrames::ReplayFrames(ReplayedPlay play, Heard heard) : cues_(*this, std::move(heard)) {
+ReplayFrames::ReplayFrames(ReplayedPlay play, Heard heard)
+    : cues_(*this, std::move(heard)),
+      window_(pictures_, [&](MainWindow& window) { return replayIn(window, play); }) {
+    window_.adjustSize();
+    picture_ = QImage(window_.size(), QImage::Format_RGB32);
+    const auto* field = window_.findChild<PlayfieldWidget*>();
+    field_ = QRect(field->mapTo(&window_, QPoint(0, 0)), field->size());
+}
+
+std::unique_ptr<GameSession> ReplayFrames::replayIn(MainWindow& window, ReplayedPlay& play) {
     play.answers = nullptr;
     play.errors = &errors_;
     play.from.reset();
     Stage stage = stage_.stage();
     auto session = std::make_unique<GameSession>(
-        Stage{stage.ballClock, stage.paddleClock, cues_, window_, std::move(stage.readClock)},
-        PlayerPorts{random_, window_.prompt(), stage_.outputs, store_}, std::move(play));
+        Stage{stage.ballClock, stage.paddleClock, cues_, window, std::move(stage.readClock)},
+        PlayerPorts{random_, window.prompt(), stage_.outputs, store_}, std::move(play));
     session_ = session.get();
-    window_.play(std::move(session));
-    window_.adjustSize();
-    picture_ = QImage(window_.size(), QImage::Format_RGB32);
-    const auto* field = window_.findChild<PlayfieldWidget*>();
-    field_ = QRect(field->mapTo(&window_, QPoint(0, 0)), field->size());
+    session->load(pictures_.engine);
+    return session;
 }
 
 // The session tells it as a line of the program's own: "zidolom: NAME: ...\n".

@@ -42,6 +42,9 @@ class ReplayFrames {
     std::string fault() const;
 
   private:
+    // The replay's session on the window that paints it, loaded.
+    std::unique_ptr<GameSession> replayIn(MainWindow& window, ReplayedPlay& play);
+
     class HeardCues : public CuePlayer {
       public:
         HeardCues(ReplayFrames& frames, Heard heard) : frames_(frames), heard_(std::move(heard)) {}
@@ -57,8 +60,10 @@ class ReplayFrames {
     QueuedRandom random_;
     MemoryStore store_;
     std::ostringstream errors_;
-    MainWindow window_;
+    const LoadedPictures pictures_ = loadShippedPictures();
+    // Set as the window is made, so before it.
     GameSession* session_ = nullptr;
+    MainWindow window_;
     QImage picture_;
     // Where the playfield lies in the window, and the labels and menus as last painted.
     QRect field_;

@@ -1,11 +1,13 @@
 #include "window_game.h"
 
-#include <memory>
+#include <cstdio>
+#include <cstdlib>
 #include <utility>
 
 namespace zidolom {
 
-void playInWindow(MainWindow& window, GamePorts ports, PlayMode mode) {
+std::unique_ptr<GameSession> gameIn(MainWindow& window, GamePorts ports, PlayMode mode,
+                                    const Pictures& pictures) {
     GameClocks& clocks = ports.clocks;
     auto session = std::make_unique<GameSession>(
         Stage{clocks.ball, clocks.paddle, ports.cues, window,
@@ -18,11 +20,25 @@ void playInWindow(MainWindow& window, GamePorts ports, PlayMode mode) {
                      [&game] { game.tick(GameClock::Ball); });
     QObject::connect(&clocks.paddle, &QtClock::tick, &window,
                      [&game] { game.tick(GameClock::Paddle); });
-    window.play(std::move(session));
+    session->load(pictures);
+    return session;
 }
 
-void playOnDesktop(MainWindow& window, DesktopPorts& ports, PlayMode mode) {
-    playInWindow(window, {ports.clocks, ports.cues, ports.random, ports.store}, std::move(mode));
+std::unique_ptr<MainWindow> gameWindow(GamePorts ports, PlayMode mode) {
+    LoadedPictures pictures = loadShippedPictures();
+    const Pictures engine = pictures.engine;
+    return std::make_unique<MainWindow>(std::move(pictures), [&](MainWindow& window) {
+        return gameIn(window, ports, std::move(mode), engine);
+    });
+}
+
+void endProgramAtOnce() {
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
+GamePorts desktopGamePorts(DesktopPorts& ports) {
+    return {ports.clocks, ports.cues, ports.random, ports.store};
 }
 
 }  // namespace zidolom

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/ports.h"
 #include "platform/desktop_ports.h"
 #include "platform/game_clocks.h"
+#include "session/game_session.h"
 #include "session/play_mode.h"
 #include "ui/main_window.h"
 
@@ -17,11 +20,20 @@ struct GamePorts {
     SettingsStore& store;
 };
 
-// Builds the game's session on the ports and on the window's view and
-// boxes, in the mode; the clocks tick into it, and the window plays it.
-void playInWindow(MainWindow& window, GamePorts ports, PlayMode mode);
+// The game a window shows: a session on the ports and on the window's view
+// and boxes, in the mode, loaded with the pictures. The clocks tick into it
+// for as long as the window lives.
+std::unique_ptr<GameSession> gameIn(MainWindow& window, GamePorts ports, PlayMode mode,
+                                    const Pictures& pictures);
 
-// The same on the desktop's own ports.
-void playOnDesktop(MainWindow& window, DesktopPorts& ports, PlayMode mode);
+// A game window on the shipped pictures, showing a game on the ports in the mode.
+std::unique_ptr<MainWindow> gameWindow(GamePorts ports, PlayMode mode);
+
+// How the game ends once its closing show is over: at once, with status 0.
+// Records are written as they are made, so nothing is left to save.
+void endProgramAtOnce();
+
+// The desktop's own ports as a game window plays on them.
+GamePorts desktopGamePorts(DesktopPorts& ports);
 
 }  // namespace zidolom

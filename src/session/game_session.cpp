@@ -314,8 +314,12 @@ bool GameSession::startReplayAgain(Viewing& replay) {
     return true;
 }
 
+// A replay that ended as it loaded (a --from past its end) is told at once.
 void GameSession::onReplayEnded(std::function<void(bool differed)> told) {
-    if (Viewing* replay = viewing()) replay->ended = std::move(told);
+    Viewing* replay = viewing();
+    if (replay == nullptr) return;
+    replay->ended = std::move(told);
+    if (replay->toldEnded) replay->ended(replay->replay->differed());
 }
 
 bool GameSession::soundChecked() const {

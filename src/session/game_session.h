@@ -58,7 +58,8 @@ class GameSession {
     // that cannot be read again.
     bool playTo(long long ms, bool heard);
     // Told once, when a replay has played its last command, with whether it
-    // ended on a state the recording wrote otherwise than the game reached.
+    // ended on a state the recording wrote otherwise than the game reached;
+    // at once where it has already ended.
     void onReplayEnded(std::function<void(bool differed)> told);
     // Whether the sound menu shows its check: the game's own sound flag, or
     // in a replay whether the viewer lets the replay be heard.

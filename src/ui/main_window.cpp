@@ -8,11 +8,11 @@
 #include <QMenuBar>
 #include <QTimer>
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <limits>
 
 #include "engine/field_size.h"
+#include "engine/game.h"
+#include "session/game_session.h"
 #include "ui/about_dialog.h"
 #include "ui/closing_show.h"
 #include "ui/game_texts.h"
@@ -31,12 +31,6 @@ constexpr int kLabelHeight = 17;
 constexpr QPoint kFieldPlace(kFieldLeft, 15);
 // How often a replay's caption catches up with its place.
 constexpr int kPlaceShownEveryMs = 200;
-
-// Records are written as they are made, so nothing is left to save.
-void endProgramAtOnce() {
-    std::fflush(nullptr);
-    std::_Exit(0);
-}
 
 // Whether keys stop reaching the window: a box blocks it, another program
 // takes the focus, or a menu opens over it.
@@ -74,8 +68,8 @@ void showChecked(QAction& action, bool checked) {
 
 }  // namespace
 
-MainWindow::MainWindow(QWidget* parent)
-    : QMainWindow(parent), pictures_(loadShippedPictures()), programEnd_(endProgramAtOnce) {
+MainWindow::MainWindow(LoadedPictures pictures, const SessionMaker& makeSession)
+    : pictures_(std::move(pictures)) {
     setWindowTitle(QString::fromUtf8(texts::kCaption));
     QIcon icon(QStringLiteral(":/pictures/icon16.png"));
     icon.addFile(QStringLiteral(":/pictures/icon32.png"));
@@ -88,25 +82,28 @@ MainWindow::MainWindow(QWidget* parent)
     setCentralWidget(client_);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     buildLabels();
-}
-
-void MainWindow::play(std::unique_ptr<GameSession> session) {
-    session_ = std::move(session);
+    session_ = makeSession(*this);
     buildMenus();
-    if (session_->replaying()) {
-        session_->onReplayEnded([this](bool differed) {
-            setWindowTitle(QString::fromUtf8(differed ? texts::kReplayDifferedCaption
-                                                      : texts::kReplayEndedCaption));
-        });
-        auto* placeShown = new QTimer(this);
-        connect(placeShown, &QTimer::timeout, this, &MainWindow::showReplayPlace);
-        placeShown->start(kPlaceShownEveryMs);
-    }
-    session_->load(pictures_.engine);
-    showReplayPlace();
+    if (session_->replaying()) followReplay();
     buildPlayfield();
     controlsChanged();
     listenForKeys();
+}
+
+// A replay's caption says where it is, and at its end how it ended.
+void MainWindow::followReplay() {
+    session_->onReplayEnded([this](bool differed) {
+        setWindowTitle(QString::fromUtf8(differed ? texts::kReplayDifferedCaption
+                                                  : texts::kReplayEndedCaption));
+    });
+    auto* placeShown = new QTimer(this);
+    connect(placeShown, &QTimer::timeout, this, &MainWindow::showReplayPlace);
+    placeShown->start(kPlaceShownEveryMs);
+    showReplayPlace();
+}
+
+const Game& MainWindow::game() const {
+    return session_->game();
 }
 
 // Key preview: every key of the window passes here first, whichever of its
@@ -199,7 +196,10 @@ void MainWindow::playfieldChanged(const Rect& area) {
     picField_->areaChanged(area);
 }
 
+// The game speaks while it loads, before the window holds it; the window
+// shows the loaded game once it is whole.
 void MainWindow::controlsChanged() {
+    if (session_ == nullptr) return;
     const Controls& controls = game().controls();
     showText(*lblScore_, controls.lblScore);
     showText(*lblBallsLeft_, controls.lblBallsLeft);
@@ -272,7 +272,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     closing_ = true;
     session_->closing();
     PlayClosingShow(*this);
-    programEnd_();
+    if (programEnd_) programEnd_();
 }
 
 }  // namespace zidolom

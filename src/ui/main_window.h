@@ -6,9 +6,9 @@
 #include <memory>
 #include <utility>
 
-#include "engine/game.h"
+#include "engine/difficulty.h"
+#include "engine/ports.h"
 #include "platform/pictures.h"
-#include "session/game_session.h"
 #include "ui/record_dialogs.h"
 
 class QLabel;
@@ -18,6 +18,8 @@ class QKeyEvent;
 
 namespace zidolom {
 
+class Game;
+class GameSession;
 class PlayfieldWidget;
 
 // frmZidolom: the game window. It lays out the menus, the labels and the
@@ -28,24 +30,26 @@ class MainWindow : public QMainWindow, public View {
     Q_OBJECT
 
   public:
-    explicit MainWindow(QWidget* parent = nullptr);
+    // Makes the game the window shows, on the window's view and boxes, and
+    // loads it: the window hands it its input from then on.
+    using SessionMaker = std::function<std::unique_ptr<GameSession>(MainWindow& window)>;
+
+    // The window whole: its menus, labels and playfield, showing the game
+    // made for it, painted with the pictures.
+    MainWindow(LoadedPictures pictures, const SessionMaker& makeSession);
     ~MainWindow() override;
 
     // The boxes a game shown here asks through, over this window.
     NamePrompt& prompt() { return prompt_; }
     MessageBox& messages() { return messages_; }
-    // Shows the session's game, made on this window as its view and with its
-    // boxes, and hands it the window's input from now on. Called once; the
-    // window's menus come with it.
-    void play(std::unique_ptr<GameSession> session);
 
     void playfieldChanged(const Rect& area) override;
     void controlsChanged() override;
 
-    const Game& game() const { return session_->game(); }
+    const Game& game() const;
 
-    // What ends the program once the closing show is over; by default the
-    // process ends at once with status 0.
+    // What ends the program once the closing show is over; without it the
+    // window stays where the show left it.
     void setProgramEnd(std::function<void()> end) { programEnd_ = std::move(end); }
 
   protected:
@@ -60,6 +64,7 @@ class MainWindow : public QMainWindow, public View {
     // A key during a replay that changes its pace or place; false for any other key.
     bool viewerKey(const QKeyEvent& event);
     void jumpTo(long long ms);
+    void followReplay();
     // The caption of a replay still playing: where it is, at what pace.
     void showReplayPlace();
     void listenForKeys();

@@ -1,6 +1,7 @@
 """The game window paints, forwards input and shows its boxes: the headers it
-reaches through its own includes name no sound library and no settings
-store, so a window can be built on any ports."""
+reaches through its own includes name no sound library, no settings store
+and not the session it is handed, so a window can be built on any ports and
+whatever includes it stays light."""
 
 import pathlib
 import re
@@ -13,6 +14,7 @@ ANGLED = re.compile(r'^\s*#\s*include\s*<([^>]+)>', re.MULTILINE)
 SOUND_LIBRARIES = ("AL/", "sndfile")
 DESKTOP_ONLY = {"platform/desktop_ports.h", "platform/openal_cue_player.h",
                 "platform/qt_settings_store.h"}
+SESSION_ONLY = {"session/game_session.h", "session/memory_store.h", "system/script_stream.h"}
 
 
 def reached(header):
@@ -33,9 +35,10 @@ def reached(header):
 class WindowIncludesTest(unittest.TestCase):
     def test_the_window_reaches_no_sound_library_and_no_desktop_port(self):
         project, system = reached("ui/main_window.h")
-        self.assertIn("session/game_session.h", project)
-        self.assertEqual(project & DESKTOP_ONLY, set())
+        self.assertIn("ui/record_dialogs.h", project)
+        self.assertEqual(project & (DESKTOP_ONLY | SESSION_ONLY), set())
         self.assertEqual({h for h in system if h.startswith(SOUND_LIBRARIES)}, set())
+        self.assertNotIn("nlohmann/json.hpp", system)
 
 
 if __name__ == "__main__":

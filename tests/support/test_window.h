@@ -27,13 +27,10 @@ struct TestPorts {
 // waited for until it is on screen (and, when asked, active).
 class TestWindow : private TestPorts, public MainWindow {
   public:
-    explicit TestWindow(PlayMode mode = {}) {
-        playInWindow(*this, {clocks, cues, random, store}, std::move(mode));
-    }
+    explicit TestWindow(PlayMode mode = {}) : TestWindow(loadShippedPictures(), mode, cues) {}
     // A window whose cues play through speakers of the test's own.
-    TestWindow(PlayMode mode, CuePlayer& speakers) {
-        playInWindow(*this, {clocks, speakers, random, store}, std::move(mode));
-    }
+    TestWindow(PlayMode mode, CuePlayer& speakers)
+        : TestWindow(loadShippedPictures(), mode, speakers) {}
 
     // The cues the game played, unless it plays through speakers of the test's own.
     const std::vector<Cue>& cuesPlayed() const { return cues.played; }
@@ -48,6 +45,13 @@ class TestWindow : private TestPorts, public MainWindow {
         activateWindow();
         return QTest::qWaitForWindowActive(this);
     }
+
+  private:
+    TestWindow(LoadedPictures pictures, PlayMode& mode, CuePlayer& speakers)
+        : MainWindow(pictures, [&](MainWindow& window) {
+              return gameIn(window, {clocks, speakers, random, store}, std::move(mode),
+                            pictures.engine);
+          }) {}
 };
 
 }  // namespace zidolom
