@@ -2,49 +2,58 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QFile>
-#include <cstdint>
-#include <filesystem>
-#include <iostream>
 
-#include "export_options.h"
-#include "games_listing.h"
-#include "kept_run_sink.h"
-#include "platform/kept_games.h"
-#include "platform/qt_settings_store.h"
-#include "platform/records_file_place.h"
-#include "platform/terminal.h"
 #include "record_games.h"
-#include "script/script_error.h"
 #include "script/script_words.h"
-#include "session/recording_check.h"
-#include "session/recording_file_sink.h"
-#include "system/script_stream.h"
+#include "told_mistake.h"
 #include "ui/version.h"
 
 namespace zidolom {
 
 namespace {
 
-constexpr int kMistake = 2;
-// What was asked could not be done: the games folder could not be read.
-constexpr int kFailure = 1;
-constexpr char kReplayLast[] = "last";
 constexpr char kReplayRecord[] = "record:";
-// A recording this big takes a second or more to check: the wait is told.
-constexpr std::uintmax_t kToldCheckBytes = 32'000'000;
 
-// A mistake names file names and options as they were typed, escaped as a
-// script line's are, so that what a terminal would act on is only shown.
-int mistake(const std::string& what) {
-    std::cerr << "zidolom: " << escaped(what) << std::endl;
-    return kMistake;
-}
+// The game's options, as the parser reads them.
+struct GameOptions {
+    GameOptions();
 
-int optionMistake(const std::string& what) {
-    std::cerr << "zidolom: " << escaped(what) << "\nTry 'zidolom --help' for more information."
-              << std::endl;
-    return kMistake;
+    // Qt's own help option would also offer Qt's options, which the game does not take.
+    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
+                            QStringLiteral("Displays this help.")};
+    QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
+                               QStringLiteral("Displays version information.")};
+    QCommandLineOption record{QStringLiteral("record"),
+                              QStringLiteral("Records the game into <file>."),
+                              QStringLiteral("file")};
+    QCommandLineOption overwrite{
+        QStringLiteral("overwrite"),
+        QStringLiteral("Lets --record write over a file that already holds something, and "
+                       "--export replace a file.")};
+    QCommandLineOption replay;
+    QCommandLineOption games{QStringLiteral("games"),
+                             QStringLiteral("Lists the games kept and the record games.")};
+    QCommandLineOption noKeep{QStringLiteral("no-keep"),
+                              QStringLiteral("Plays without keeping the game.")};
+    // For tests that hold the window's replay to zidolom-sim's answers; a
+    // player asks zidolom-sim, so --help does not offer it.
+    QCommandLineOption answers{
+        QStringLiteral("answers"),
+        QStringLiteral(
+            "Answers the replayed script's state and settings lines on standard output.")};
+};
+
+GameOptions::GameOptions()
+    : replay(QStringLiteral("replay"),
+             QStringLiteral("Replays the game recorded in <file>; 'last' replays the last game "
+                            "kept, 'record:LEVEL' the record game of LEVEL (") +
+                 QString::fromStdString(levelNames()) +
+                 QStringLiteral("). While it plays, Left and Right jump 5 seconds back and "
+                                "forward, Home goes to the start, Space pauses and resumes, + "
+                                "(or =) and - double and halve the speed, End plays the rest "
+                                "at once."),
+             QStringLiteral("file")) {
+    answers.setFlags(QCommandLineOption::HiddenFromHelp);
 }
 
 // A file name from the command line as the operating system gave it: the
@@ -55,253 +64,95 @@ std::string localPath(const QString& argument) {
     return argument.toLatin1().toStdString();
 }
 
-// A game recorded into sink, its heading saying how the recording was made.
-RecordedPlay recordingInto(std::unique_ptr<LineSink> sink, const std::string& how) {
-    RecordedPlay mode;
-    mode.recording = std::move(sink);
-    mode.heading = "Zidolom " ZIDOLOM_VERSION " game, " + how +
-                   ". Replay it with zidolom-sim < FILE or zidolom --replay FILE.";
-    return mode;
+// The mistake in how the options go together, if any.
+std::optional<std::string> misuse(const QCommandLineParser& parser, const GameOptions& options,
+                                  const ExportOptions& film) {
+    const auto set = [&parser](const QCommandLineOption& option) { return parser.isSet(option); };
+    if (!parser.positionalArguments().isEmpty()) {
+        return "unexpected argument " +
+               zidolom::quoted(localPath(parser.positionalArguments().first()));
+    }
+    if (set(options.games) &&
+        parser.optionNames().count(options.games.names().first()) != parser.optionNames().size()) {
+        return "--games lists the games and plays none: it goes alone";
+    }
+    if (set(options.record) && set(options.replay)) {
+        return "--record and --replay cannot be used together";
+    }
+    if (set(options.overwrite) && !set(options.record) && !film.exporting(parser)) {
+        return "--overwrite goes with --record or --export";
+    }
+    if (auto wrong = film.misuse(parser)) return wrong;
+    if (set(options.answers) && !set(options.replay)) return "--answers goes with --replay";
+    if (set(options.noKeep) && (set(options.record) || set(options.replay))) {
+        return "--no-keep goes without --record and --replay, which keep nothing";
+    }
+    return std::nullopt;
 }
 
-// The play time of the recording in the file at path, or why it cannot be
-// replayed, told before any window: played through headless, it meets the
-// rules every replay applies.
-std::variant<long long, std::string> checkedPlayTime(const std::string& path) {
-    std::error_code error;
-    const std::uintmax_t bytes = std::filesystem::file_size(path, error);
-    if (!error && bytes >= kToldCheckBytes) {
-        std::cerr << "zidolom: checking " << escaped(path) << " (" << bytes / 1'000'000
-                  << " MB) before it plays" << std::endl;
+// What the options ask for, once they go together.
+CommandLine asked(const QCommandLineParser& parser, const GameOptions& options) {
+    CommandLine asked;
+    asked.overwrite = parser.isSet(options.overwrite);
+    asked.answers = parser.isSet(options.answers);
+    if (parser.isSet(options.games)) asked.asked = CommandLine::Asked::Games;
+    if (parser.isSet(options.noKeep)) asked.asked = CommandLine::Asked::UnkeptPlay;
+    if (parser.isSet(options.record)) {
+        asked.asked = CommandLine::Asked::Record;
+        asked.file = localPath(parser.value(options.record));
     }
-    auto opened = openScript(path, std::cerr);
-    if (const auto* refusal = std::get_if<std::string>(&opened)) return *refusal;
-    ScriptStream& whole = *std::get<std::unique_ptr<ScriptStream>>(opened);
-    const RecordingCheck check = checkRecording(whole);
-    if (whole.bad()) return path + ": cannot be read: " + whole.readError();
-    if (!check.fault.empty() && !check.anyCommand) {
-        return path + ": not a Zidolom recording (line " + std::to_string(check.faultLine) +
-               " is no line of a game)";
+    if (parser.isSet(options.replay)) {
+        asked.asked = CommandLine::Asked::Replay;
+        asked.file = localPath(parser.value(options.replay));
     }
-    if (!check.fault.empty()) return path + ": " + check.fault;
-    if (!check.loaded) return path + ": holds no game";
-    return check.playTime;
+    return asked;
 }
 
-// A file read again from its start for a jump back; none once it cannot be opened.
-std::unique_ptr<ScriptStream> reopened(const std::string& path) {
-    auto opened = openScript(path, std::cerr);
-    auto* script = std::get_if<std::unique_ptr<ScriptStream>>(&opened);
-    return script != nullptr ? std::move(*script) : nullptr;
-}
-
-// A file is checked whole before the window opens and then read again as it
-// plays; a script that comes through a pipe is checked as it plays. A player's
-// replay prints nothing: zidolom-sim answers a script's state lines, and only
-// a test asks the window to answer them too.
-std::variant<PlayMode, int> replayMode(const std::string& path, bool answering) {
-    ReplayedPlay mode;
-    std::error_code error;
-    if (std::filesystem::is_regular_file(path, error)) {
-        const auto checked = checkedPlayTime(path);
-        if (const auto* refusal = std::get_if<std::string>(&checked)) return mistake(*refusal);
-        mode.length = std::get<long long>(checked);
-        mode.reopen = [path] { return reopened(path); };
+// record:LEVEL names a level by its name or number.
+std::optional<std::string> wrongRecordLevel(CommandLine& asked) {
+    if (asked.asked != CommandLine::Asked::Replay || !asked.file.starts_with(kReplayRecord)) {
+        return std::nullopt;
     }
-    auto opened = openScript(path, std::cerr);
-    if (const auto* refusal = std::get_if<std::string>(&opened)) return mistake(*refusal);
-    mode.script = std::move(std::get<std::unique_ptr<ScriptStream>>(opened));
-    mode.name = path;
-    mode.answers = answering ? &std::cout : nullptr;
-    mode.errors = &std::cerr;
-    return mode;
-}
-
-std::string filePath(const QString& path) {
-    return QFile::encodeName(path).toStdString();
-}
-
-// The file --replay names: a file, the newest run kept that no game still
-// writes (last), or the level's record game (record:LEVEL). A word never
-// names a path of its own.
-std::variant<std::string, int> replayedFile(const std::string& value, const KeptGames& games) {
-    if (value == kReplayLast) {
-        for (const QString& run : games.runs()) {
-            if (!KeptGames::inUse(run) && KeptGames::served(run)) return filePath(run);
-        }
-        return mistake("--replay last: no finished game is kept in " + filePath(games.folder()));
-    }
-    if (!value.starts_with(kReplayRecord)) return value;
-    const std::string word = value.substr(sizeof kReplayRecord - 1);
-    const std::optional<int> level = levelOfWord(word);
-    if (!level) {
-        return optionMistake("--replay record: takes " + levelNames() + ", " + levelNumbers() +
-                             ", not " + zidolom::quoted(word));
-    }
-    QtSettingsStore store;
-    const auto current = currentRecordGame(games, *level, store);
-    if (const auto* missing = std::get_if<std::string>(&current)) {
-        return mistake("the " + levelName(*level) + " record game is " + *missing);
-    }
-    return filePath(std::get<QString>(current));
-}
-
-// A game played without options is kept in the games folder. Where that
-// cannot be, the game plays on unkept and says so once.
-PlayMode keptMode(const KeptGames& games) {
-    const QDateTime start = QDateTime::currentDateTime();
-    const KeptGames::NewRun run = games.newRun(start);
-    if (!run.failure.isEmpty()) {
-        std::cerr << "zidolom: this game is not kept in " << escaped(filePath(games.folder()))
-                  << ": " << run.failure.toStdString() << "; the game plays on" << std::endl;
-        return LivePlay{};
-    }
-    const QString path = run.path;
-    auto file = RecordingFile::open(filePath(path), false, std::cerr);
-    if (const auto* refusal = std::get_if<std::string>(&file)) {
-        std::cerr << "zidolom: this game is not kept: " << escaped(*refusal) << std::endl;
-        return LivePlay{};
-    }
-    // Pruned once this run's file is locked, so no game prunes it.
-    games.prune();
-    const RecordingFile* recording = std::get<std::unique_ptr<RecordingFile>>(file).get();
-    RecordedPlay mode = recordingInto(
-        std::make_unique<KeptRunSink>(std::move(std::get<std::unique_ptr<RecordingFile>>(file))),
-        "kept by zidolom");
-    // A recording that stopped part-way holds no whole game to keep.
-    mode.recordSet = [games, path, start, recording](const RecordSet& set) {
-        if (recording->working()) keepRecordGame(games, path, start, set, std::cerr);
-    };
-    return mode;
-}
-
-std::variant<PlayMode, int> recordMode(const std::string& path, bool overwrite) {
-    // Opened and locked here, before any window: a second game on the file is told at once.
-    auto file = RecordingFile::open(path, overwrite, std::cerr);
-    if (const auto* refusal = std::get_if<std::string>(&file)) return mistake(*refusal);
-    return recordingInto(std::make_unique<RecordingFileSink>(
-                             std::move(std::get<std::unique_ptr<RecordingFile>>(file))),
-                         "recorded by zidolom --record");
-}
-
-// The replay --replay names, started where --from says, or the film --export makes of it.
-std::variant<PlayMode, ExportRequest, int> replayOrFilm(const std::string& path, bool answering,
-                                                        const ExportOptions& options,
-                                                        bool overwrite) {
-    auto mode = replayMode(path, answering);
-    if (const int* status = std::get_if<int>(&mode)) return *status;
-    auto applied =
-        options.apply(std::get<ReplayedPlay>(std::move(std::get<PlayMode>(mode))), overwrite);
-    if (const auto* wrong = std::get_if<std::string>(&applied)) return mistake(*wrong);
-    if (auto* request = std::get_if<ExportRequest>(&applied)) return std::move(*request);
-    return std::move(std::get<PlayMode>(applied));
+    const std::string word = asked.file.substr(sizeof kReplayRecord - 1);
+    asked.recordLevel = levelOfWord(word);
+    if (asked.recordLevel) return std::nullopt;
+    return "--replay record: takes " + levelNames() + ", " + levelNumbers() + ", not " +
+           zidolom::quoted(word);
 }
 
 }  // namespace
 
-std::variant<PlayMode, ExportRequest, int> readCommandLine(int argc, char* argv[]) {
+std::variant<CommandLine, int> readCommandLine(int argc, char* argv[]) {
     // Each argument's bytes, one per character, so file names keep every byte (see localPath).
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments << QString::fromLatin1(argv[i]);
-    // For the program's name and version, and the folders Qt names after them:
-    // the window's application comes later.
-    QCoreApplication application(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("zidolom"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(ZIDOLOM_VERSION));
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Zidolom, a brick-breaking game. A recording is a zidolom-sim script."));
-    // Qt's own help option would also offer Qt's options, which the game does not take.
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Displays this help."));
-    parser.addOption(help);
-    const QCommandLineOption version = parser.addVersionOption();
-    const QCommandLineOption record(QStringLiteral("record"),
-                                    QStringLiteral("Records the game into <file>."),
-                                    QStringLiteral("file"));
-    const QCommandLineOption overwrite(
-        QStringLiteral("overwrite"),
-        QStringLiteral("Lets --record write over a file that already holds something, and "
-                       "--export replace a file."));
-    const QCommandLineOption replay(
-        QStringLiteral("replay"),
-        QStringLiteral("Replays the game recorded in <file>; 'last' replays the last game kept, "
-                       "'record:LEVEL' the record game of LEVEL (") +
-            QString::fromStdString(levelNames()) +
-            QStringLiteral("). While it plays, Left and Right jump 5 seconds back and forward, "
-                           "Home goes to the start, Space pauses and resumes, + (or =) and - "
-                           "double and halve the speed, End plays the rest at once."),
-        QStringLiteral("file"));
-    const QCommandLineOption games(QStringLiteral("games"),
-                                   QStringLiteral("Lists the games kept and the record games."));
-    const QCommandLineOption noKeep(QStringLiteral("no-keep"),
-                                    QStringLiteral("Plays without keeping the game."));
-    // For tests that hold the window's replay to zidolom-sim's answers; a
-    // player asks zidolom-sim, so --help does not offer it.
-    QCommandLineOption answers(
-        QStringLiteral("answers"),
-        QStringLiteral(
-            "Answers the replayed script's state and settings lines on standard output."));
-    answers.setFlags(QCommandLineOption::HiddenFromHelp);
-    parser.addOptions({record, overwrite, replay, games, noKeep, answers});
+    const GameOptions options;
+    parser.addOptions({options.help, options.version, options.record, options.overwrite,
+                       options.replay, options.games, options.noKeep, options.answers});
     ExportOptions film;
     parser.addOptions(film.options());
 
     if (!parser.parse(arguments)) return optionMistake(localPath(parser.errorText()));
-    if (parser.isSet(help)) {
-        std::cout << parser.helpText().toStdString() << std::flush;
-        return 0;
+    if (parser.isSet(options.help)) {
+        CommandLine shown;
+        shown.asked = CommandLine::Asked::Help;
+        shown.helpText = parser.helpText().toStdString();
+        return shown;
     }
-    if (parser.isSet(version)) {
-        std::cout << "zidolom " ZIDOLOM_VERSION << std::endl;
-        return 0;
+    if (parser.isSet(options.version)) {
+        CommandLine shown;
+        shown.asked = CommandLine::Asked::Version;
+        return shown;
     }
-    if (!parser.positionalArguments().isEmpty()) {
-        return optionMistake("unexpected argument " +
-                             zidolom::quoted(localPath(parser.positionalArguments().first())));
-    }
-    if (parser.isSet(games) &&
-        parser.optionNames().count(games.names().first()) != parser.optionNames().size()) {
-        return optionMistake("--games lists the games and plays none: it goes alone");
-    }
-    if (parser.isSet(record) && parser.isSet(replay)) {
-        return optionMistake("--record and --replay cannot be used together");
-    }
-    if (parser.isSet(overwrite) && !parser.isSet(record) && !film.exporting(parser)) {
-        return optionMistake("--overwrite goes with --record or --export");
-    }
-    if (const auto misuse = film.misuse(parser)) return optionMistake(*misuse);
+    if (const auto wrong = misuse(parser, options, film)) return optionMistake(*wrong);
     if (const auto wrong = film.read(parser)) return mistake(*wrong);
-    if (parser.isSet(answers) && !parser.isSet(replay)) {
-        return optionMistake("--answers goes with --replay");
-    }
-    if (parser.isSet(noKeep) && (parser.isSet(record) || parser.isSet(replay))) {
-        return optionMistake("--no-keep goes without --record and --replay, which keep nothing");
-    }
-    for (const std::string& ignored : ignoredXdgVariables(thisUsersFolders())) {
-        std::cerr << "zidolom: " << ignored << std::endl;
-    }
-    const KeptGames kept(KeptGames::defaultFolder());
-    if (parser.isSet(games)) {
-        QtSettingsStore store;
-        if (listGames(kept, store, std::cout, standardOutputIsATerminal())) return 0;
-        std::cerr << "zidolom: the games folder " << escaped(filePath(kept.folder()))
-                  << " cannot be read" << std::endl;
-        return kFailure;
-    }
-    if (parser.isSet(replay)) {
-        const auto file = replayedFile(localPath(parser.value(replay)), kept);
-        if (const int* status = std::get_if<int>(&file)) return *status;
-        return replayOrFilm(std::get<std::string>(file), parser.isSet(answers), film,
-                            parser.isSet(overwrite));
-    }
-    if (parser.isSet(record)) {
-        auto mode = recordMode(localPath(parser.value(record)), parser.isSet(overwrite));
-        if (const int* status = std::get_if<int>(&mode)) return *status;
-        return std::move(std::get<PlayMode>(mode));
-    }
-    if (parser.isSet(noKeep)) return LivePlay{};
-    return keptMode(kept);
+    CommandLine read = asked(parser, options);
+    if (const auto wrong = wrongRecordLevel(read)) return optionMistake(*wrong);
+    read.film = std::move(film);
+    return read;
 }
 
 }  // namespace zidolom

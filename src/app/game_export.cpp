@@ -20,12 +20,12 @@
 #include "replay_frames.h"
 #include "script/script_words.h"
 #include "session/play_clock.h"
+#include "told_mistake.h"
 
 namespace zidolom {
 
 namespace {
 
-constexpr int kMistake = 2;
 // As a shell tells a program that Ctrl+C ended.
 constexpr int kStopped = 130;
 
@@ -39,11 +39,6 @@ struct BadRecording : std::runtime_error {
 
 // How long a script from a pipe is waited for before it is asked again.
 constexpr std::chrono::milliseconds kPipeWait(1);
-
-int failure(const std::string& what) {
-    std::cerr << "zidolom: " << escaped(what) << std::endl;
-    return kMistake;
-}
 
 // The moments the film shows: from its start, one a frame, up to its end
 // where it is known; a game read from a pipe ends where its script does.
@@ -209,11 +204,11 @@ std::optional<std::string> refusal(const ExportRequest& request,
 
 int exportReplay(ExportRequest request) {
     const std::optional<MediaKind> kind = kindOfFile(request.file);
-    if (const auto refused = refusal(request, kind)) return failure(*refused);
+    if (const auto refused = refusal(request, kind)) return mistake(*refused);
     const auto media = loadMediaModule();
-    if (const auto* missing = std::get_if<std::string>(&media)) return failure(*missing);
+    if (const auto* missing = std::get_if<std::string>(&media)) return mistake(*missing);
     auto part = PartFile::beside(request.file);
-    if (const auto* refused = std::get_if<std::string>(&part)) return failure(*refused);
+    if (const auto* refused = std::get_if<std::string>(&part)) return mistake(*refused);
     stopOnSignals();
     FilmMaker maker(request, *kind, *std::get<const MediaLibrary*>(media));
     try {
@@ -225,14 +220,14 @@ int exportReplay(ExportRequest request) {
         return kStopped;
     } catch (const MediaError& error) {
         maker.clearProgress();
-        return failure(request.file + ": " + error.what());
+        return mistake(request.file + ": " + error.what());
     } catch (const BadRecording& bad) {
         maker.clearProgress();
-        return failure(bad.what());
+        return mistake(bad.what());
     }
     if (const auto refused =
             std::get<std::unique_ptr<PartFile>>(part)->putInPlace(request.overwrite)) {
-        return failure(*refused);
+        return mistake(*refused);
     }
     return 0;
 }

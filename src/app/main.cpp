@@ -1,12 +1,14 @@
 #include <QApplication>
 #include <QScreen>
 
+#include "command_acts.h"
 #include "command_line.h"
 #include "platform/close_signals.h"
 #include "platform/desktop_ports.h"
 #include "platform/display_setup.h"
 #include "platform/quiet_sound_libraries.h"
 #include "ui/qt_texts_croatian.h"
+#include "ui/version.h"
 #include "window_game.h"
 
 namespace {
@@ -46,11 +48,23 @@ int exportFilm(char* program, zidolom::ExportRequest request) {
     return zidolom::exportReplay(std::move(request));
 }
 
+// What the command line asks, done as far as it goes before any window: Qt
+// names the program and its folders after an application of its own, which
+// ends before the window's begins.
+std::variant<zidolom::PlayMode, zidolom::ExportRequest, int> askedOf(int argc, char* argv[]) {
+    QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("zidolom"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(ZIDOLOM_VERSION));
+    const auto read = zidolom::readCommandLine(argc, argv);
+    if (const int* status = std::get_if<int>(&read)) return *status;
+    return zidolom::actOn(std::get<zidolom::CommandLine>(read));
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
     zidolom::quietSoundLibraries();
-    auto asked = zidolom::readCommandLine(argc, argv);
+    auto asked = askedOf(argc, argv);
     if (const int* status = std::get_if<int>(&asked)) return *status;
     if (auto* film = std::get_if<zidolom::ExportRequest>(&asked)) {
         return exportFilm(argv[0], std::move(*film));

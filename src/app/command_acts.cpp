@@ -1,0 +1,219 @@
+#include "command_acts.h"
+
+#include <QFile>
+#include <cstdint>
+#include <filesystem>
+#include <iostream>
+
+#include "games_listing.h"
+#include "kept_run_sink.h"
+#include "platform/kept_games.h"
+#include "platform/qt_settings_store.h"
+#include "platform/records_file_place.h"
+#include "platform/terminal.h"
+#include "record_games.h"
+#include "script/script_words.h"
+#include "session/recording_check.h"
+#include "session/recording_file_sink.h"
+#include "system/script_stream.h"
+#include "told_mistake.h"
+#include "ui/version.h"
+
+namespace zidolom {
+
+namespace {
+
+// What was asked could not be done: the games folder could not be read.
+constexpr int kFailure = 1;
+constexpr char kReplayLast[] = "last";
+// A recording this big takes a second or more to check: the wait is told.
+constexpr std::uintmax_t kToldCheckBytes = 32'000'000;
+
+// A game recorded into sink, its heading saying how the recording was made.
+RecordedPlay recordingInto(std::unique_ptr<LineSink> sink, const std::string& how) {
+    RecordedPlay mode;
+    mode.recording = std::move(sink);
+    mode.heading = "Zidolom " ZIDOLOM_VERSION " game, " + how +
+                   ". Replay it with zidolom-sim < FILE or zidolom --replay FILE.";
+    return mode;
+}
+
+// The play time of the recording in the file at path, or why it cannot be
+// replayed, told before any window: played through headless, it meets the
+// rules every replay applies.
+std::variant<long long, std::string> checkedPlayTime(const std::string& path) {
+    std::error_code error;
+    const std::uintmax_t bytes = std::filesystem::file_size(path, error);
+    if (!error && bytes >= kToldCheckBytes) {
+        std::cerr << "zidolom: checking " << escaped(path) << " (" << bytes / 1'000'000
+                  << " MB) before it plays" << std::endl;
+    }
+    auto opened = openScript(path, std::cerr);
+    if (const auto* refusal = std::get_if<std::string>(&opened)) return *refusal;
+    ScriptStream& whole = *std::get<std::unique_ptr<ScriptStream>>(opened);
+    const RecordingCheck check = checkRecording(whole);
+    if (whole.bad()) return path + ": cannot be read: " + whole.readError();
+    if (!check.fault.empty() && !check.anyCommand) {
+        return path + ": not a Zidolom recording (line " + std::to_string(check.faultLine) +
+               " is no line of a game)";
+    }
+    if (!check.fault.empty()) return path + ": " + check.fault;
+    if (!check.loaded) return path + ": holds no game";
+    return check.playTime;
+}
+
+// A file read again from its start for a jump back; none once it cannot be opened.
+std::unique_ptr<ScriptStream> reopened(const std::string& path) {
+    auto opened = openScript(path, std::cerr);
+    auto* script = std::get_if<std::unique_ptr<ScriptStream>>(&opened);
+    return script != nullptr ? std::move(*script) : nullptr;
+}
+
+// A file is checked whole before the window opens and then read again as it
+// plays; a script that comes through a pipe is checked as it plays. A player's
+// replay prints nothing: zidolom-sim answers a script's state lines, and only
+// a test asks the window to answer them too.
+std::variant<PlayMode, int> replayMode(const std::string& path, bool answering) {
+    ReplayedPlay mode;
+    std::error_code error;
+    if (std::filesystem::is_regular_file(path, error)) {
+        const auto checked = checkedPlayTime(path);
+        if (const auto* refusal = std::get_if<std::string>(&checked)) return mistake(*refusal);
+        mode.length = std::get<long long>(checked);
+        mode.reopen = [path] { return reopened(path); };
+    }
+    auto opened = openScript(path, std::cerr);
+    if (const auto* refusal = std::get_if<std::string>(&opened)) return mistake(*refusal);
+    mode.script = std::move(std::get<std::unique_ptr<ScriptStream>>(opened));
+    mode.name = path;
+    mode.answers = answering ? &std::cout : nullptr;
+    mode.errors = &std::cerr;
+    return mode;
+}
+
+std::string filePath(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
+// The file --replay names: a file, the newest run kept that no game still
+// writes (last), or the level's record game (record:LEVEL). A word never
+// names a path of its own.
+std::variant<std::string, int> replayedFile(const CommandLine& asked, const KeptGames& games) {
+    if (asked.file == kReplayLast) {
+        for (const QString& run : games.runs()) {
+            if (!KeptGames::inUse(run) && KeptGames::served(run)) return filePath(run);
+        }
+        return mistake("--replay last: no finished game is kept in " + filePath(games.folder()));
+    }
+    if (!asked.recordLevel) return asked.file;
+    QtSettingsStore store;
+    const auto current = currentRecordGame(games, *asked.recordLevel, store);
+    if (const auto* missing = std::get_if<std::string>(&current)) {
+        return mistake("the " + levelName(*asked.recordLevel) + " record game is " + *missing);
+    }
+    return filePath(std::get<QString>(current));
+}
+
+// A game played without options is kept in the games folder. Where that
+// cannot be, the game plays on unkept and says so once.
+PlayMode keptMode(const KeptGames& games) {
+    const QDateTime start = QDateTime::currentDateTime();
+    const KeptGames::NewRun run = games.newRun(start);
+    if (!run.failure.isEmpty()) {
+        std::cerr << "zidolom: this game is not kept in " << escaped(filePath(games.folder()))
+                  << ": " << run.failure.toStdString() << "; the game plays on" << std::endl;
+        return LivePlay{};
+    }
+    const QString path = run.path;
+    auto file = RecordingFile::open(filePath(path), false, std::cerr);
+    if (const auto* refusal = std::get_if<std::string>(&file)) {
+        std::cerr << "zidolom: this game is not kept: " << escaped(*refusal) << std::endl;
+        return LivePlay{};
+    }
+    // Pruned once this run's file is locked, so no game prunes it.
+    games.prune();
+    const RecordingFile* recording = std::get<std::unique_ptr<RecordingFile>>(file).get();
+    RecordedPlay mode = recordingInto(
+        std::make_unique<KeptRunSink>(std::move(std::get<std::unique_ptr<RecordingFile>>(file))),
+        "kept by zidolom");
+    // A recording that stopped part-way holds no whole game to keep.
+    mode.recordSet = [games, path, start, recording](const RecordSet& set) {
+        if (recording->working()) keepRecordGame(games, path, start, set, std::cerr);
+    };
+    return mode;
+}
+
+std::variant<PlayMode, int> recordMode(const std::string& path, bool overwrite) {
+    // Opened and locked here, before any window: a second game on the file is told at once.
+    auto file = RecordingFile::open(path, overwrite, std::cerr);
+    if (const auto* refusal = std::get_if<std::string>(&file)) return mistake(*refusal);
+    return recordingInto(std::make_unique<RecordingFileSink>(
+                             std::move(std::get<std::unique_ptr<RecordingFile>>(file))),
+                         "recorded by zidolom --record");
+}
+
+// The replay --replay names, started where --from says, or the film --export makes of it.
+std::variant<PlayMode, ExportRequest, int> replayOrFilm(const std::string& path, bool answering,
+                                                        const ExportOptions& options,
+                                                        bool overwrite) {
+    auto mode = replayMode(path, answering);
+    if (const int* status = std::get_if<int>(&mode)) return *status;
+    auto applied =
+        options.apply(std::get<ReplayedPlay>(std::move(std::get<PlayMode>(mode))), overwrite);
+    if (const auto* wrong = std::get_if<std::string>(&applied)) return mistake(*wrong);
+    if (auto* request = std::get_if<ExportRequest>(&applied)) return std::move(*request);
+    return std::move(std::get<PlayMode>(applied));
+}
+
+int listedGames(const KeptGames& kept) {
+    QtSettingsStore store;
+    if (listGames(kept, store, std::cout, standardOutputIsATerminal())) return 0;
+    std::cerr << "zidolom: the games folder " << escaped(filePath(kept.folder()))
+              << " cannot be read" << std::endl;
+    return kFailure;
+}
+
+std::variant<PlayMode, ExportRequest, int> replayAsked(const CommandLine& asked,
+                                                       const KeptGames& kept) {
+    const auto file = replayedFile(asked, kept);
+    if (const int* status = std::get_if<int>(&file)) return *status;
+    return replayOrFilm(std::get<std::string>(file), asked.answers, asked.film, asked.overwrite);
+}
+
+std::variant<PlayMode, ExportRequest, int> recordAsked(const CommandLine& asked) {
+    auto mode = recordMode(asked.file, asked.overwrite);
+    if (const int* status = std::get_if<int>(&mode)) return *status;
+    return std::move(std::get<PlayMode>(mode));
+}
+
+}  // namespace
+
+std::variant<PlayMode, ExportRequest, int> actOn(const CommandLine& asked) {
+    using Asked = CommandLine::Asked;
+    if (asked.asked == Asked::Help) {
+        std::cout << asked.helpText << std::flush;
+        return 0;
+    }
+    if (asked.asked == Asked::Version) {
+        std::cout << "zidolom " ZIDOLOM_VERSION << std::endl;
+        return 0;
+    }
+    for (const std::string& ignored : ignoredXdgVariables(thisUsersFolders())) {
+        std::cerr << "zidolom: " << ignored << std::endl;
+    }
+    const KeptGames kept(KeptGames::defaultFolder());
+    switch (asked.asked) {
+        case Asked::Games:
+            return listedGames(kept);
+        case Asked::Replay:
+            return replayAsked(asked, kept);
+        case Asked::Record:
+            return recordAsked(asked);
+        case Asked::UnkeptPlay:
+            return LivePlay{};
+        default:
+            return keptMode(kept);
+    }
+}
+
+}  // namespace zidolom

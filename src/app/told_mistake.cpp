@@ -1,0 +1,20 @@
+#include "told_mistake.h"
+
+#include <iostream>
+
+#include "script/script_words.h"
+
+namespace zidolom {
+
+int mistake(const std::string& what) {
+    std::cerr << "zidolom: " << escaped(what) << std::endl;
+    return kMistake;
+}
+
+int optionMistake(const std::string& what) {
+    std::cerr << "zidolom: " << escaped(what) << "\nTry 'zidolom --help' for more information."
+              << std::endl;
+    return kMistake;
+}
+
+}  // namespace zidolom
