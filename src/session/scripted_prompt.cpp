@@ -7,7 +7,6 @@
 namespace zidolom {
 
 std::string ScriptedPrompt::InputBox(const std::string&, const std::string&, const std::string&) {
-    ++shownCount_;
     if (std::exchange(leaveOpen_, false)) throw PromptLeftOpen{};
     if (answers_.empty()) return {};
     std::string next = std::move(answers_.front());

@@ -32,12 +32,9 @@ class ScriptedPrompt : public NamePrompt {
     // with false, prompts answer as usual.
     void leaveOpen(bool open) { leaveOpen_ = open; }
 
-    int shownCount() const { return shownCount_; }
-
   private:
     std::deque<std::string> answers_;
     bool leaveOpen_ = false;
-    int shownCount_ = 0;
 };
 
 }  // namespace zidolom

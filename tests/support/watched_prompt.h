@@ -8,12 +8,14 @@
 
 namespace zidolom {
 
-// A scripted name prompt that a test can look into: what it was last asked
-// with, and something to run while it is open, before it answers.
+// A scripted name prompt that a test can look into: how often it was shown,
+// what it was last asked with, and something to run while it is open, before
+// it answers.
 class WatchedPrompt : public ScriptedPrompt {
   public:
     std::string InputBox(const std::string& prompt, const std::string& title,
                          const std::string& defaultText) override {
+        ++shownCount_;
         lastPrompt_ = prompt;
         lastTitle_ = title;
         lastDefault_ = defaultText;
@@ -23,6 +25,7 @@ class WatchedPrompt : public ScriptedPrompt {
 
     void onShow(std::function<void()> observer) { observer_ = std::move(observer); }
 
+    int shownCount() const { return shownCount_; }
     const std::string& lastPrompt() const { return lastPrompt_; }
     const std::string& lastTitle() const { return lastTitle_; }
     const std::string& lastDefault() const { return lastDefault_; }
@@ -32,6 +35,7 @@ class WatchedPrompt : public ScriptedPrompt {
     std::string lastPrompt_;
     std::string lastTitle_;
     std::string lastDefault_;
+    int shownCount_ = 0;
 };
 
 }  // namespace zidolom
