@@ -3,74 +3,12 @@
 #include <utility>
 #include <vector>
 
-#include "engine/field_size.h"
 #include "engine/key_codes.h"
 #include "records/high_scores.h"
-#include "session/game_events.h"
 #include "session/overloaded.h"
-#include "session/recorded_ports.h"
-#include "session/recorder.h"
-#include "session/replay.h"
-#include "session/switched_cues.h"
-#include "session/switched_view.h"
+#include "session/session_modes.h"
 
 namespace zidolom {
-
-// A game played as it comes has nothing of its own.
-struct GameSession::Playing {};
-
-struct GameSession::Recording {
-    Recording(RecordedPlay play, const PlayerPorts& player)
-        : play(std::move(play)),
-          recorder(*this->play.recording),
-          random(player.random, recorder),
-          prompt(player.prompt, recorder),
-          store(player.store, recorder),
-          messages(player.messages, recorder) {}
-
-    PlayerPorts ports() { return {random, prompt, messages, store}; }
-
-    RecordedPlay play;
-    Recorder recorder;
-    RecordedRandom random;
-    RecordedPrompt prompt;
-    // Also notes which levels' records the game has set.
-    RecordedStore store;
-    RecordedMessageBox messages;
-};
-
-struct GameSession::Viewing {
-    Viewing(ReplayedPlay play, const Stage& stage)
-        : replay(std::make_unique<Replay>(std::move(play.script))),
-          name(std::move(play.name)),
-          answers(play.answers),
-          errors(play.errors),
-          reopen(std::move(play.reopen)),
-          length(play.length),
-          from(play.from),
-          cues(stage.cues),
-          view(stage.view) {}
-
-    std::unique_ptr<Replay> replay;
-    std::string name;
-    std::ostream* answers;
-    std::ostream* errors;
-    std::function<std::unique_ptr<ScriptStream>()> reopen;
-    std::optional<long long> length;
-    std::optional<long long> from;
-    // The viewer's own sound switch, and the window hushed during a jump.
-    SwitchedCues cues;
-    SwitchedView view;
-    ReplayPace pace;
-    std::function<void(bool differed)> ended;
-    bool toldEnded = false;
-    bool toldFault = false;
-};
-
-// Made in place: a recording's and a replay's parts point into themselves.
-struct GameSession::Mode {
-    std::variant<Playing, Recording, Viewing> part;
-};
 
 std::unique_ptr<GameSession::Mode> GameSession::modeFor(PlayMode mode, const PlayerPorts& player,
                                                         const Stage& stage) {
@@ -167,14 +105,6 @@ void GameSession::load(Pictures pictures) {
                mode_->part);
 }
 
-// The window shows the replay's game at once, whatever its script holds.
-void GameSession::loadReplay(Viewing& replay) {
-    runner_->loadAhead();
-    replay.replay->begin(*runner_);
-    if (replay.from) playTo(*replay.from, false);
-    tellIfReplayEnded(replay);
-}
-
 void GameSession::tick(GameClock clock) {
     std::visit(
         Overloaded{[&](Playing&) { runner_->tick(clock); },
@@ -183,18 +113,6 @@ void GameSession::tick(GameClock clock) {
                    },
                    [&](Viewing& replay) { replayTick(replay, clock); }},
         mode_->part);
-}
-
-// The pace says what a real tick is worth; the script's ticks keep their order.
-void GameSession::replayTick(Viewing& viewing, GameClock clock) {
-    const GameClock other = clock == GameClock::Ball ? GameClock::Paddle : GameClock::Ball;
-    const ReplayPace::Share share = viewing.pace.realTick(clock, clockRuns(game(), other));
-    Replay& replay = *viewing.replay;
-    for (int i = 0; i < share.ticks && !replay.ended(); ++i) {
-        if (i > 0 && i <= share.lent) replay.tick(other, *runner_);
-        replay.tick(clock, *runner_);
-    }
-    tellIfReplayEnded(viewing);
 }
 
 void GameSession::key(const script::Key& key) {
@@ -232,17 +150,6 @@ void GameSession::tellRecordSet(Recording& recording, int level) {
         {level, score, stored(HighScores::nameKey(level)), runner_->stateSoFar()});
 }
 
-// While replaying, only what changes nothing of the play goes in: the
-// viewer's sound switch, and the record listing of the replay's own table,
-// shown in a real message box.
-void GameSession::replayMenu(Viewing& replay, const script::Menu& menu) {
-    if (menu.item == script::Menu::Sound) replay.cues.flip();
-    if (menu.item == script::Menu::HighScore) {
-        HighScores(runner_->scriptedStore(), player_.prompt, player_.messages)
-            .ShowHighScores(game().state());
-    }
-}
-
 void GameSession::releaseHeldKeys() {
     if (viewing() || !runner_->loaded()) return;
     const int16_t direction = game().state().intPaddleDir;
@@ -261,85 +168,9 @@ void GameSession::releaseClocks() {
     if (runner_->loaded()) runner_->game().ReleaseClocks();
 }
 
-bool GameSession::replaying() const {
-    return viewing() != nullptr;
-}
-
-ReplayPace* GameSession::replayPace() {
-    Viewing* replay = viewing();
-    if (replay == nullptr || replay->replay->ended()) return nullptr;
-    return &replay->pace;
-}
-
-bool GameSession::replayEnded() const {
-    const Viewing* replay = viewing();
-    return replay != nullptr && replay->replay->ended();
-}
-
-std::optional<long long> GameSession::replayLength() const {
-    const Viewing* replay = viewing();
-    return replay != nullptr ? replay->length : std::nullopt;
-}
-
-RecordedBox GameSession::recordedBox() const {
-    const Viewing* replay = viewing();
-    return replay != nullptr ? replay->replay->openBox() : RecordedBox::None;
-}
-
-bool GameSession::playTo(long long ms, bool heard) {
-    Viewing* replay = viewing();
-    if (replay == nullptr) return false;
-    replay->cues.hush(!heard);
-    replay->view.hush();
-    const bool moved = ms >= playTime() || startReplayAgain(*replay);
-    if (moved) replay->replay->playTo(ms, *runner_);
-    replay->cues.hush(false);
-    const GameState& st = game().state();
-    replay->view.wholeChanged({0, 0, st.intFieldWidth, fieldHeight(st.intBallSize)});
-    tellIfReplayEnded(*replay);
-    return moved;
-}
-
-// A jump back plays the game again from the script's start, on a game of its
-// own; the pace picked stays, but no longer plays to the end.
-bool GameSession::startReplayAgain(Viewing& replay) {
-    std::unique_ptr<ScriptStream> script = replay.reopen ? replay.reopen() : nullptr;
-    if (!script) return false;
-    replay.replay = std::make_unique<Replay>(std::move(script));
-    replay.pace.startAgain();
-    replay.toldEnded = false;
-    runner_ = makeRunner();
-    runner_->loadAhead();
-    replay.replay->begin(*runner_);
-    return true;
-}
-
-// A replay that ended as it loaded (a --from past its end) is told at once.
-void GameSession::onReplayEnded(std::function<void(bool differed)> told) {
-    Viewing* replay = viewing();
-    if (replay == nullptr) return;
-    replay->ended = std::move(told);
-    if (replay->toldEnded) replay->ended(replay->replay->differed());
-}
-
 bool GameSession::soundChecked() const {
     const Viewing* replay = viewing();
     return replay != nullptr ? replay->cues.on() : game().controls().mnuSoundChecked != 0;
-}
-
-void GameSession::tellIfReplayEnded(Viewing& replay) {
-    if (replay.toldEnded || !replay.replay->ended()) return;
-    replay.toldEnded = true;
-    runner_->scriptEnded();
-    if (!replay.replay->fault().empty()) tellFault(replay, replay.replay->fault());
-    if (replay.ended) replay.ended(replay.replay->differed());
-}
-
-// Told once, however often a replay is played again to the same fault.
-void GameSession::tellFault(Viewing& replay, const std::string& fault) {
-    if (replay.errors == nullptr || std::exchange(replay.toldFault, true)) return;
-    *replay.errors << "zidolom: " << replay.name << ": " << fault << "; the replay ends here"
-                   << std::endl;
 }
 
 }  // namespace zidolom

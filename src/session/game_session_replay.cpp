@@ -1,0 +1,119 @@
+// What a session does only for a replay: its ticks at the viewer's pace, its
+// jumps, its end, and what it tells the window of where it stands.
+#include <utility>
+
+#include "engine/field_size.h"
+#include "records/high_scores.h"
+#include "session/game_events.h"
+#include "session/session_modes.h"
+
+namespace zidolom {
+
+// The window shows the replay's game at once, whatever its script holds.
+void GameSession::loadReplay(Viewing& replay) {
+    runner_->loadAhead();
+    replay.replay->begin(*runner_);
+    if (replay.from) playTo(*replay.from, false);
+    tellIfReplayEnded(replay);
+}
+
+// The pace says what a real tick is worth; the script's ticks keep their order.
+void GameSession::replayTick(Viewing& viewing, GameClock clock) {
+    const GameClock other = clock == GameClock::Ball ? GameClock::Paddle : GameClock::Ball;
+    const ReplayPace::Share share = viewing.pace.realTick(clock, clockRuns(game(), other));
+    Replay& replay = *viewing.replay;
+    for (int i = 0; i < share.ticks && !replay.ended(); ++i) {
+        if (i > 0 && i <= share.lent) replay.tick(other, *runner_);
+        replay.tick(clock, *runner_);
+    }
+    tellIfReplayEnded(viewing);
+}
+
+// While replaying, only what changes nothing of the play goes in: the
+// viewer's sound switch, and the record listing of the replay's own table,
+// shown in a real message box.
+void GameSession::replayMenu(Viewing& replay, const script::Menu& menu) {
+    if (menu.item == script::Menu::Sound) replay.cues.flip();
+    if (menu.item == script::Menu::HighScore) {
+        HighScores(runner_->scriptedStore(), player_.prompt, player_.messages)
+            .ShowHighScores(game().state());
+    }
+}
+
+bool GameSession::replaying() const {
+    return viewing() != nullptr;
+}
+
+ReplayPace* GameSession::replayPace() {
+    Viewing* replay = viewing();
+    if (replay == nullptr || replay->replay->ended()) return nullptr;
+    return &replay->pace;
+}
+
+bool GameSession::replayEnded() const {
+    const Viewing* replay = viewing();
+    return replay != nullptr && replay->replay->ended();
+}
+
+std::optional<long long> GameSession::replayLength() const {
+    const Viewing* replay = viewing();
+    return replay != nullptr ? replay->length : std::nullopt;
+}
+
+RecordedBox GameSession::recordedBox() const {
+    const Viewing* replay = viewing();
+    return replay != nullptr ? replay->replay->openBox() : RecordedBox::None;
+}
+
+bool GameSession::playTo(long long ms, bool heard) {
+    Viewing* replay = viewing();
+    if (replay == nullptr) return false;
+    replay->cues.hush(!heard);
+    replay->view.hush();
+    const bool moved = ms >= playTime() || startReplayAgain(*replay);
+    if (moved) replay->replay->playTo(ms, *runner_);
+    replay->cues.hush(false);
+    const GameState& st = game().state();
+    replay->view.wholeChanged({0, 0, st.intFieldWidth, fieldHeight(st.intBallSize)});
+    tellIfReplayEnded(*replay);
+    return moved;
+}
+
+// A jump back plays the game again from the script's start, on a game of its
+// own; the pace picked stays, but no longer plays to the end.
+bool GameSession::startReplayAgain(Viewing& replay) {
+    std::unique_ptr<ScriptStream> script = replay.reopen ? replay.reopen() : nullptr;
+    if (!script) return false;
+    replay.replay = std::make_unique<Replay>(std::move(script));
+    replay.pace.startAgain();
+    replay.toldEnded = false;
+    runner_ = makeRunner();
+    runner_->loadAhead();
+    replay.replay->begin(*runner_);
+    return true;
+}
+
+// A replay that ended as it loaded (a --from past its end) is told at once.
+void GameSession::onReplayEnded(std::function<void(bool differed)> told) {
+    Viewing* replay = viewing();
+    if (replay == nullptr) return;
+    replay->ended = std::move(told);
+    if (replay->toldEnded) replay->ended(replay->replay->differed());
+}
+
+void GameSession::tellIfReplayEnded(Viewing& replay) {
+    if (replay.toldEnded || !replay.replay->ended()) return;
+    replay.toldEnded = true;
+    runner_->scriptEnded();
+    if (!replay.replay->fault().empty()) tellFault(replay, replay.replay->fault());
+    if (replay.ended) replay.ended(replay.replay->differed());
+}
+
+// Told once, however often a replay is played again to the same fault.
+void GameSession::tellFault(Viewing& replay, const std::string& fault) {
+    if (replay.errors == nullptr || std::exchange(replay.toldFault, true)) return;
+    *replay.errors << "zidolom: " << replay.name << ": " << fault << "; the replay ends here"
+                   << std::endl;
+}
+
+}  // namespace zidolom
