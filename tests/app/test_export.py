@@ -299,7 +299,7 @@ class ExportTest(unittest.TestCase):
              "/dev/stdin: a GIF plays the game twice, first to choose its colours, and a pipe "
              "gives it once", {"input": b"load\n"}),
         ]
-        if os.geteuid() == 0 and shutil.which("setpriv"):
+        if os.geteuid() == 0 and shutil.which("setpriv") and self.nobody_reaches_the_module():
             closed = os.path.join(self.folder, "closed")
             os.mkdir(closed, 0o555)
             os.chmod(self.folder, 0o755)
@@ -307,11 +307,21 @@ class ExportTest(unittest.TestCase):
             runtime = os.path.join(self.folder, "runtime-nobody")
             os.mkdir(runtime, 0o700)
             os.chown(runtime, 65534, 65534)
-            cases.append(("read-only folder", [game, os.path.join(closed, "film.mp4")], [],
+            # The game where nobody reads it, wherever the checkout lies.
+            readable = shutil.copy(game, os.path.join(self.folder, "game.sim"))
+            os.chmod(readable, 0o644)
+            cases.append(("read-only folder", [readable, os.path.join(closed, "film.mp4")], [],
                           f"cannot write into {closed}: Permission denied",
                           {"user": AS_NOBODY,
                            "env": dict(self.env, XDG_RUNTIME_DIR=runtime)}))
         return cases
+
+    @staticmethod
+    def nobody_reaches_the_module():
+        """Whether another user can load FFmpeg's module: not from a build under a
+        folder of root's own, such as a checkout made in `mktemp -d`."""
+        module = os.path.join(os.path.dirname(_binary), "zidolom-media.so")
+        return subprocess.run([*AS_NOBODY, "test", "-r", module]).returncode == 0
 
     def test_a_bad_request_is_told_in_one_line_and_leaves_nothing(self):
         for name, (game, film), args, message, how in self.bad_requests():
