@@ -38,11 +38,21 @@ void ExportProgress::at(int play, long long ms) {
 std::string ExportProgress::line(int play, long long ms) const {
     std::string text = "zidolom: " + name_ + ": ";
     if (!span_ || *span_ <= 0) return text + playClock(ms) + " played";
-    const double part = (static_cast<double>(play) + static_cast<double>(ms) / *span_) / plays_;
+    const long long whole = *span_ * plays_;
+    const long long done = *span_ * play + ms;
+    const double part = static_cast<double>(done) / static_cast<double>(whole);
     const auto spent = std::chrono::duration<double>(Clock::now() - start_).count();
     const auto leftMs = static_cast<long long>(part > 0 ? spent * (1 - part) / part * 1000 : 0);
-    return text + std::to_string(static_cast<int>(part * 100)) + "% (" + playClock(ms) + " of " +
-           playClock(*span_) + "), " + playClock(leftMs) + " left";
+    return text + std::to_string(static_cast<int>(part * 100)) + "% (" + playClock(done) +
+           " of " + playClock(whole) + "), " + playClock(leftMs) + " left";
+}
+
+std::string sizeText(std::uintmax_t bytes) {
+    constexpr std::uintmax_t kKilo = 1000;
+    constexpr std::uintmax_t kMega = kKilo * kKilo;
+    if (bytes < kMega) return std::to_string((bytes + kKilo - 1) / kKilo) + " kB";
+    const std::uintmax_t tenths = (bytes + kMega / 20) / (kMega / 10);
+    return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + " MB";
 }
 
 void ExportProgress::done() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -10,8 +11,8 @@ namespace zidolom {
 // How far an export is, on one line of a terminal rewritten in place: the
 // share done, the play time done and the time left, a few times a second.
 // Where the line goes to no terminal, nothing is written. An export may play
-// the game more than once (a GIF chooses its colours first): each play is
-// an equal part of the whole.
+// the game more than once (a GIF chooses its colours first): its plays count
+// as one, the play time done going up to the film's span once for each.
 class ExportProgress {
   public:
     // span: the film's milliseconds of play, where known before.
@@ -34,5 +35,8 @@ class ExportProgress {
     std::chrono::steady_clock::time_point start_;
     std::chrono::steady_clock::time_point lastShown_;
 };
+
+// A file's size as a person reads it: "812 kB", "3.2 MB".
+std::string sizeText(std::uintmax_t bytes);
 
 }  // namespace zidolom

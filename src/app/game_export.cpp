@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <functional>
 #include <iostream>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <thread>
@@ -28,6 +29,8 @@ namespace {
 
 // As a shell tells a program that Ctrl+C ended.
 constexpr int kStopped = 130;
+// As zidolom-sim tells a recording the game no longer plays as it was recorded.
+constexpr int kDiffered = 3;
 
 // Ctrl+C asked the export to stop.
 struct Stopped {};
@@ -36,6 +39,8 @@ struct Stopped {};
 struct BadRecording : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
+
+constexpr char kNoPlay[] = ": the game holds no play, so a film of it would be empty";
 
 // How long a script from a pipe is waited for before it is asked again.
 constexpr std::chrono::milliseconds kPipeWait(1);
@@ -56,6 +61,11 @@ class FilmMaker {
     void write(const std::string& path);
     // The progress line goes, so that what is told next starts a line of its own.
     void clearProgress() { progress_.done(); }
+    // The play time the film shows, once written.
+    long long span() const { return end_ - moments_.from; }
+    // Where the recording turned out to differ from the game, which the film
+    // ends at ("NAME: line N: ..."), or nothing.
+    const std::string& difference() const { return difference_; }
 
   private:
     using Frame = std::function<void(const QImage& picture, long long ms)>;
@@ -63,7 +73,9 @@ class FilmMaker {
     std::unique_ptr<ReplayFrames> replay(ReplayFrames::Heard heard);
     long long play(ReplayFrames& frames, int pass, const Frame& frame);
     static void playTo(ReplayFrames& frames, long long ms);
-    void checkPlayed(const ReplayFrames& frames, long long ms) const;
+    void checkPlayed(const ReplayFrames& frames, long long ms);
+    void playOut(ReplayFrames& frames);
+    void noteFault(const ReplayFrames& frames);
     std::unique_ptr<ColourCount> chooseColours();
     std::vector<std::vector<std::int16_t>> cueSounds() const;
 
@@ -74,6 +86,8 @@ class FilmMaker {
     bool played_ = false;
     Moments moments_;
     ExportProgress progress_;
+    long long end_ = 0;
+    std::string difference_;
 };
 
 int plays(MediaKind kind) {
@@ -128,10 +142,13 @@ void FilmMaker::playTo(ReplayFrames& frames, long long ms) {
     if (stopAsked()) throw Stopped{};
 }
 
-// A recording read as it plays tells its faults and its length only then.
-void FilmMaker::checkPlayed(const ReplayFrames& frames, long long ms) const {
-    if (!frames.fault().empty()) throw BadRecording(frames.fault());
+// A recording read as it plays tells its faults and its length only then. One
+// that no longer plays as recorded ends the film where its replay ends, as
+// the window's replay ends there.
+void FilmMaker::checkPlayed(const ReplayFrames& frames, long long ms) {
+    noteFault(frames);
     if (!frames.ended() || frames.playTime() > ms) return;
+    if (frames.playTime() == 0) throw BadRecording(request_.replay.name + kNoPlay);
     const std::string end = " lies past the game's end (" + playClock(frames.playTime()) + ")";
     if (ms == moments_.from) throw BadRecording("--from " + playClock(ms) + end);
     if (request_.to && *request_.to > frames.playTime()) {
@@ -175,8 +192,54 @@ void FilmMaker::write(const std::string& path) {
     });
     playTo(*frames, end);
     film->addSound(track.until(end));
+    if (!request_.to || *request_.to >= end) playOut(*frames);
     film->finish();
     progress_.done();
+    end_ = end;
+}
+
+// A film to the game's end reads its script to the end, where a recording
+// that no longer plays as recorded may tell so only in its last state.
+void FilmMaker::playOut(ReplayFrames& frames) {
+    playTo(frames, std::numeric_limits<long long>::max());
+    noteFault(frames);
+}
+
+void FilmMaker::noteFault(const ReplayFrames& frames) {
+    if (frames.fault().empty()) return;
+    if (!frames.differed()) throw BadRecording(frames.fault());
+    difference_ = frames.fault();
+}
+
+// A film holds at least a frame, where the game's length says before.
+std::optional<std::string> tooShort(const ExportRequest& request, MediaKind kind) {
+    if (!request.replay.length) return std::nullopt;
+    if (*request.replay.length == 0) return request.replay.name + kNoPlay;
+    const long long end = request.to.value_or(*request.replay.length);
+    const int frameMs = 1000 / framesPerSecond(kind);
+    if (end - request.from >= frameMs) return std::nullopt;
+    return "a film from " + playClock(request.from) + " to " + playClock(end) +
+           " holds not even one frame (" + std::to_string(frameMs) + " ms)";
+}
+
+// What stands where the film goes, and what it is made of: a link counts as
+// what it is, wherever it leads, since the film never goes through one, but
+// the recording is never replaced, whatever name leads to it.
+std::optional<std::string> placeRefusal(const ExportRequest& request) {
+    std::error_code error;
+    const auto there = std::filesystem::symlink_status(request.file, error).type();
+    if (there == std::filesystem::file_type::not_found ||
+        there == std::filesystem::file_type::none) {
+        return std::nullopt;
+    }
+    if (!request.overwrite) return request.file + ": already exists (--overwrite replaces it)";
+    if (there == std::filesystem::file_type::directory) {
+        return request.file + ": is a folder, which a film never replaces";
+    }
+    if (std::filesystem::equivalent(request.replay.name, request.file, error)) {
+        return request.file + ": is the recording the film is made of, which it never replaces";
+    }
+    return std::nullopt;
 }
 
 std::optional<std::string> refusal(const ExportRequest& request,
@@ -184,13 +247,8 @@ std::optional<std::string> refusal(const ExportRequest& request,
     if (!kind) {
         return request.file + ": a film's kind comes from its ending, which is " + kindEndings();
     }
-    // A link counts as what it is, wherever it leads: the film never goes through one.
-    std::error_code error;
-    const auto there = std::filesystem::symlink_status(request.file, error).type();
-    if (!request.overwrite && there != std::filesystem::file_type::not_found &&
-        there != std::filesystem::file_type::none) {
-        return request.file + ": already exists (--overwrite replaces it)";
-    }
+    if (auto refused = tooShort(request, *kind)) return refused;
+    if (auto refused = placeRefusal(request)) return refused;
     // A pipe gives its script once.
     if (*kind == MediaKind::Gif && !request.replay.reopen) {
         return request.replay.name +
@@ -198,6 +256,15 @@ std::optional<std::string> refusal(const ExportRequest& request,
                "and a pipe gives it once";
     }
     return std::nullopt;
+}
+
+// On a terminal the film made is named, with its length and size.
+void tellMade(const std::string& file, long long span) {
+    if (!standardErrorIsATerminal()) return;
+    std::error_code error;
+    const std::uintmax_t bytes = std::filesystem::file_size(file, error);
+    std::cerr << "zidolom: " << escaped(file) << ": " << playClock(span) << " of play, "
+              << sizeText(error ? 0 : bytes) << std::endl;
 }
 
 }  // namespace
@@ -229,6 +296,12 @@ int exportReplay(ExportRequest request) {
             std::get<std::unique_ptr<PartFile>>(part)->putInPlace(request.overwrite)) {
         return mistake(*refused);
     }
+    if (!maker.difference().empty()) {
+        mistake(maker.difference() + ", and so does " + request.file + ", at " +
+                playClock(maker.span()));
+        return kDiffered;
+    }
+    tellMade(request.file, maker.span());
     return 0;
 }
 

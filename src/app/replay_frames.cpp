@@ -15,6 +15,8 @@ ReplayFrames::ReplayFrames(ReplayedPlay play, Heard heard)
     picture_ = QImage(window_.size(), QImage::Format_RGB32);
     const auto* field = window_.findChild<PlayfieldWidget*>();
     field_ = QRect(field->mapTo(&window_, QPoint(0, 0)), field->size());
+    // In place of the window's caption, which no frame shows.
+    session_->onReplayEnded([this](bool differed) { differed_ = differed; });
 }
 
 std::unique_ptr<GameSession> ReplayFrames::replayIn(MainWindow& window, ReplayedPlay& play) {

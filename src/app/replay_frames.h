@@ -40,6 +40,8 @@ class ReplayFrames {
     bool ended() const { return session_->replayEnded(); }
     // What ended the replay before its script did ("NAME: line N: ..."), or nothing.
     std::string fault() const;
+    // Whether it ended on a state the recording wrote otherwise than the game reached.
+    bool differed() const { return differed_; }
 
   private:
     // The replay's session on the window that paints it, loaded.
@@ -68,6 +70,7 @@ class ReplayFrames {
     // Where the playfield lies in the window, and the labels and menus as last painted.
     QRect field_;
     std::optional<Controls> painted_;
+    bool differed_ = false;
 };
 
 }  // namespace zidolom
