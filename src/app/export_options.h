@@ -20,6 +20,8 @@ class ExportOptions {
 
     QList<QCommandLineOption> options() const { return {export_, scale_, from_, to_}; }
     bool exporting(const QCommandLineParser& parser) const { return parser.isSet(export_); }
+    // Whether the options read ask for a film.
+    bool exports() const { return exporting_; }
     // What is wrong in how they go with the others (--replay, --answers), if anything.
     std::optional<std::string> misuse(const QCommandLineParser& parser) const;
     // Reads their values; a value that says nothing they take is a mistake, told.

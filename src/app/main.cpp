@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QDir>
 #include <QScreen>
 
 #include "command_acts.h"
@@ -7,6 +8,7 @@
 #include "platform/desktop_ports.h"
 #include "platform/display_setup.h"
 #include "platform/quiet_sound_libraries.h"
+#include "told_mistake.h"
 #include "ui/qt_texts_croatian.h"
 #include "ui/version.h"
 #include "window_game.h"
@@ -48,6 +50,29 @@ int exportFilm(char* program, zidolom::ExportRequest request) {
     return zidolom::exportReplay(std::move(request));
 }
 
+// Whether the window system a window is shown on can be reached: Qt's own
+// platform where one is asked for, else X11 or Wayland. Without it Qt would
+// end the program at once with a message of its own.
+bool displayAtHand() {
+    const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
+    const bool x11 = !qEnvironmentVariableIsEmpty("DISPLAY");
+    // A Wayland client without a display named takes the compositor's first.
+    const bool wayland =
+        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+        (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") &&
+         QDir(qEnvironmentVariable("XDG_RUNTIME_DIR")).exists(QStringLiteral("wayland-0")));
+    if (platform.isEmpty()) return x11 || wayland;
+    if (platform.startsWith(QStringLiteral("xcb"))) return x11;
+    if (platform.startsWith(QStringLiteral("wayland"))) return wayland;
+    return true;
+}
+
+int withoutDisplay() {
+    return zidolom::mistake(
+        "a window needs a display, and none is at hand (DISPLAY or WAYLAND_DISPLAY); "
+        "--replay with --export makes a film without one");
+}
+
 // What the command line asks, done as far as it goes before any window: Qt
 // names the program and its folders after an application of its own, which
 // ends before the window's begins.
@@ -57,7 +82,13 @@ std::variant<zidolom::PlayMode, zidolom::ExportRequest, int> askedOf(int argc, c
     QCoreApplication::setApplicationVersion(QStringLiteral(ZIDOLOM_VERSION));
     const auto read = zidolom::readCommandLine(argc, argv);
     if (const int* status = std::get_if<int>(&read)) return *status;
-    return zidolom::actOn(std::get<zidolom::CommandLine>(read));
+    const auto& asked = std::get<zidolom::CommandLine>(read);
+    // A game is played in the window: told before it is kept.
+    using Asked = zidolom::CommandLine::Asked;
+    if ((asked.asked == Asked::KeptPlay || asked.asked == Asked::UnkeptPlay) && !displayAtHand()) {
+        return withoutDisplay();
+    }
+    return zidolom::actOn(asked);
 }
 
 }  // namespace
@@ -69,5 +100,7 @@ int main(int argc, char* argv[]) {
     if (auto* film = std::get_if<zidolom::ExportRequest>(&asked)) {
         return exportFilm(argv[0], std::move(*film));
     }
+    // What a recording or a replay names is told first, as it is without a window.
+    if (!displayAtHand()) return withoutDisplay();
     return playInWindow(argv[0], std::move(std::get<zidolom::PlayMode>(asked)));
 }
