@@ -13,6 +13,7 @@
 #include "platform/terminal.h"
 #include "record_games.h"
 #include "script/script_words.h"
+#include "session/play_clock.h"
 #include "session/recording_check.h"
 #include "session/recording_file_sink.h"
 #include "system/script_stream.h"
@@ -44,7 +45,7 @@ RecordedPlay recordingInto(std::unique_ptr<LineSink> sink, const std::string& ho
 std::variant<long long, std::string> checkedPlayTime(const std::string& path) {
     std::error_code error;
     const std::uintmax_t bytes = std::filesystem::file_size(path, error);
-    if (!error && bytes >= kToldCheckBytes) {
+    if (!error && bytes >= kToldCheckBytes && standardErrorIsATerminal()) {
         std::cerr << "zidolom: checking " << escaped(path) << " (" << bytes / 1'000'000
                   << " MB) before it plays" << std::endl;
     }
@@ -165,6 +166,15 @@ std::variant<PlayMode, ExportRequest, int> replayOrFilm(const std::string& path,
     return std::move(std::get<PlayMode>(applied));
 }
 
+// The last game kept is not the one still played: a person at a terminal is
+// told which one the film is made of.
+void tellLastGame(const ReplayedPlay& game) {
+    if (!standardErrorIsATerminal()) return;
+    std::cerr << "zidolom: --replay last: " << escaped(game.name);
+    if (game.length) std::cerr << " (" << playClock(*game.length) << " of play)";
+    std::cerr << std::endl;
+}
+
 int listedGames(const KeptGames& kept) {
     QtSettingsStore store;
     if (listGames(kept, store, std::cout, standardOutputIsATerminal())) return 0;
@@ -177,7 +187,12 @@ std::variant<PlayMode, ExportRequest, int> replayAsked(const CommandLine& asked,
                                                        const KeptGames& kept) {
     const auto file = replayedFile(asked, kept);
     if (const int* status = std::get_if<int>(&file)) return *status;
-    return replayOrFilm(std::get<std::string>(file), asked.answers, asked.film, asked.overwrite);
+    auto done =
+        replayOrFilm(std::get<std::string>(file), asked.answers, asked.film, asked.overwrite);
+    if (const auto* film = std::get_if<ExportRequest>(&done); film && asked.file == kReplayLast) {
+        tellLastGame(film->replay);
+    }
+    return done;
 }
 
 std::variant<PlayMode, ExportRequest, int> recordAsked(const CommandLine& asked) {

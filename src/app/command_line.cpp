@@ -2,6 +2,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <algorithm>
 
 #include "record_games.h"
 #include "script/script_words.h"
@@ -17,6 +18,10 @@ constexpr char kReplayRecord[] = "record:";
 // The game's options, as the parser reads them.
 struct GameOptions {
     GameOptions();
+
+    QList<QCommandLineOption> all() const {
+        return {help, version, record, overwrite, replay, games, noKeep, answers};
+    }
 
     // Qt's own help option would also offer Qt's options, which the game does not take.
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
@@ -64,6 +69,18 @@ std::string localPath(const QString& argument) {
     return argument.toLatin1().toStdString();
 }
 
+// An option given twice would leave one of its values unheard.
+std::optional<std::string> repeated(const QCommandLineParser& parser,
+                                    const QList<QCommandLineOption>& options) {
+    for (const QCommandLineOption& option : options) {
+        const auto given = std::count_if(
+            parser.optionNames().cbegin(), parser.optionNames().cend(),
+            [&option](const QString& name) { return option.names().contains(name); });
+        if (given > 1) return "--" + option.names().last().toStdString() + " is given twice";
+    }
+    return std::nullopt;
+}
+
 // The mistake in how the options go together, if any.
 std::optional<std::string> misuse(const QCommandLineParser& parser, const GameOptions& options,
                                   const ExportOptions& film) {
@@ -72,6 +89,7 @@ std::optional<std::string> misuse(const QCommandLineParser& parser, const GameOp
         return "unexpected argument " +
                zidolom::quoted(localPath(parser.positionalArguments().first()));
     }
+    if (auto twice = repeated(parser, options.all() + film.options())) return twice;
     if (set(options.games) &&
         parser.optionNames().count(options.games.names().first()) != parser.optionNames().size()) {
         return "--games lists the games and plays none: it goes alone";
@@ -128,10 +146,10 @@ std::variant<CommandLine, int> readCommandLine(int argc, char* argv[]) {
     for (int i = 0; i < argc; ++i) arguments << QString::fromLatin1(argv[i]);
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Zidolom, a brick-breaking game. A recording is a zidolom-sim script."));
+        QStringLiteral("Zidolom, a brick-breaking game. A recording is a zidolom-sim script. "
+                       "Each option is given at most once."));
     const GameOptions options;
-    parser.addOptions({options.help, options.version, options.record, options.overwrite,
-                       options.replay, options.games, options.noKeep, options.answers});
+    parser.addOptions(options.all());
     ExportOptions film;
     parser.addOptions(film.options());
 

@@ -1,13 +1,18 @@
 """Films of a replay: every kept recording made into every kind of film and read back with
 Debian's ffprobe and ffmpeg, against the window's own painting at the same moment and the
 cues the game played; clips cut with --from and --to, at whole-pixel scales; every bad
-request told in one line with nothing left behind; Ctrl+C removes the unfinished film; the
-progress line shows only on a terminal."""
+request told in one line with nothing left behind; file names kept as their bytes; the
+recording, a folder or a live export's part never written over; a changed recording's film
+ending where its replay ends; Ctrl+C removes the unfinished film, and a killed export's
+part goes with the next export; a damaged FFmpeg module told; the progress line and the
+film made shown only on a terminal."""
 
+import fcntl
 import json
 import math
 import os
 import pty
+import re
 import shutil
 import signal
 import subprocess
@@ -22,7 +27,10 @@ from zidolom_testing.polling import poll
 
 _binary = _moments = _recordings = None
 MISTAKE = 2
+DIFFERED = 3
 STOPPED = 130
+# The longest name a folder takes.
+NAME_MAX = 255
 RECORDINGS = ["short_rally", "every_menu", "record_and_refused_save"]
 # Each kind of film: its ending, its streams, its frames a second, and whether its
 # colours are exact (a GIF's, where its palette holds them) or the lossy video's.
@@ -47,6 +55,8 @@ LOUD = 2000
 QUIET = 500
 # Runs what follows as the user nobody, to meet a folder closed to it; needs root.
 AS_NOBODY = ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"]
+# A hidden part of a film being made, and its tag.
+PART = re.compile(rb"^\.(.*)\.([0-9a-f]{8})\.part$")
 
 
 def even(side):
@@ -61,6 +71,24 @@ def seconds(text):
     """A TIME as the tests type it, in milliseconds: seconds or M:SS."""
     minutes, _, rest = text.rpartition(":")
     return round((int(minutes or 0) * 60 + float(rest)) * 1000)
+
+
+def on_a_terminal(args, env):
+    """The exit status and what a run shows on a terminal that is its standard error."""
+    terminal, side = pty.openpty()
+    game = subprocess.Popen(args, env=env, stderr=side)
+    os.close(side)
+    shown = b""
+    while True:
+        try:
+            piece = os.read(terminal, 4096)
+        except OSError:
+            break
+        if not piece:
+            break
+        shown += piece
+    os.close(terminal)
+    return game.wait(timeout=60), shown
 
 
 def probe(path):
@@ -365,28 +393,287 @@ class ExportTest(unittest.TestCase):
         self.assertEqual(os.listdir(self.films), [])
 
     def test_progress_shows_on_a_terminal_only(self):
+        for ending, length in [(".mp4", "0:46"), (".gif", "1:33")]:
+            with self.subTest(kind=ending):
+                film = os.path.join(self.films, "film" + ending)
+                status, shown = on_a_terminal(
+                    [_binary, "--replay", self.recording("record_and_refused_save"), "--export",
+                     film], self.env)
+                self.assertEqual(status, 0, shown)
+                lines = shown.split(b"\r")
+                progress = [re.fullmatch(rb"zidolom: (.*): (\d+)% \((\d+:\d\d) of (\d:\d\d)\), "
+                                         rb"\d:\d\d left\x1b\[K", line) for line in lines[1:-2]]
+                self.assertTrue(progress and all(progress), lines)
+                # A GIF's two plays, its colours' and its pictures', count as one.
+                self.assertEqual({shown.group(4).decode() for shown in progress}, {length})
+                shares = [int(shown.group(2)) for shown in progress]
+                self.assertEqual(shares, sorted(shares))
+                played = [seconds(shown.group(3).decode()) for shown in progress]
+                self.assertEqual(played, sorted(played))
+                # The line is cleared at the end, and one line names the film made.
+                self.assertRegex(lines[-2].decode(), rf"^\x1b\[Kzidolom: {re.escape(film)}: 0:46 "
+                                 r"of play, \d+(\.\d)? [kM]B$")
+                self.assertEqual(lines[-1], b"\n")
+                size = os.path.getsize(film)
+                told = float(lines[-2].split(b", ")[-1][:-3]) * (
+                    1000 if lines[-2].endswith(b"kB") else 1e6)
+                self.assertLess(abs(told - size) / size, 0.1)
+                os.remove(film)
+
+    def test_names_that_are_no_utf8_are_kept_as_their_bytes(self):
+        folder = os.fsencode(self.films)
+        game = os.fsencode(self.recording("short_rally"))
+        odd_game = os.path.join(folder, b"game\xff.sim")
+        shutil.copy(game, odd_game)
+        # The name a decoding would turn the odd one into, holding what must stay.
+        decoded = os.path.join(folder, b"film\xef\xbf\xbd.mp4")
+        odd_folder = os.path.join(folder, b"d\xff")
+        cases = [
+            ("film", game, os.path.join(folder, b"film\xff.mp4"), ["--overwrite"], "h264"),
+            ("recording", odd_game, os.path.join(folder, b"film.webm"), [], "vp9"),
+            ("folder", game, os.path.join(odd_folder, b"film.gif"), [], "gif"),
+        ]
+        for name, recording, film, args, codec in cases:
+            with self.subTest(name):
+                os.makedirs(odd_folder, exist_ok=True)
+                with open(decoded, "wb") as precious:
+                    precious.write(b"precious")
+                done = self.export(recording, film, "--to", "1", *args)
+                self.assertEqual((done.returncode, done.stderr), (0, b""))
+                self.assertEqual(sorted(os.listdir(os.path.dirname(film))),
+                                 [os.path.basename(film)] if name == "folder" else
+                                 sorted([b"d\xff", os.path.basename(decoded), b"game\xff.sim",
+                                         os.path.basename(film)]))
+                self.assertEqual(probe(film)[0][0], codec)
+                with open(decoded, "rb") as precious:
+                    self.assertEqual(precious.read(), b"precious")
+                os.remove(film)
+        missing = os.path.join(folder, b"missing\xff")
+        done = self.export(game, os.path.join(missing, b"film.mp4"))
+        self.assertEqual(done.returncode, MISTAKE)
+        self.assertEqual(done.stderr, b"zidolom: cannot write into " + folder +
+                         b"/missing\\xff: No such file or directory\n")
+
+    def test_a_film_never_replaces_its_recording(self):
+        for ending in [".mp4", ".gif"]:
+            game = os.path.join(self.folder, "game" + ending)
+            link = os.path.join(self.folder, "link" + ending)
+            hard = os.path.join(self.folder, "hard" + ending)
+            # The recording, and the film's name: the same, a link to it, a second name of it.
+            cases = [("same name", game, game), ("link", game, link), ("hard link", game, hard),
+                     ("through a link", link, game)]
+            for name, recording, film in cases:
+                with self.subTest(kind=ending, case=name):
+                    shutil.copy(self.recording("short_rally"), game)
+                    for extra in (link, hard):
+                        if os.path.lexists(extra):
+                            os.remove(extra)
+                    os.symlink(game, link)
+                    os.link(game, hard)
+                    done = self.export(recording, film, "--overwrite")
+                    self.assertEqual(done.returncode, MISTAKE, done.stderr)
+                    self.assertEqual(done.stderr.decode(),
+                                     f"zidolom: {film}: is the recording the film is made of, "
+                                     "which it never replaces\n")
+                    with open(game, "rb") as kept, \
+                            open(self.recording("short_rally"), "rb") as recorded:
+                        self.assertEqual(kept.read(), recorded.read())
+                    self.assertTrue(os.path.islink(link))
+                    self.assertEqual(sorted(os.listdir(self.folder)),
+                                     sorted(["home", "films", os.path.basename(game),
+                                             os.path.basename(link), os.path.basename(hard)]))
+            for extra in (game, link, hard):
+                os.remove(extra)
+
+    def test_a_film_shorter_than_a_frame_is_refused(self):
+        game = self.recording("short_rally")
+        no_tick = os.path.join(self.folder, "no-tick.sim")
+        with open(no_tick, "w", encoding="utf-8") as script:
+            script.write("load\n")
+        no_play = f"{no_tick}: the game holds no play, so a film of it would be empty"
+        cases = [
+            ("--to 0", [game], ".mp4", ["--to", "0"], {},
+             "a film from 0:00 to 0:00 holds not even one frame (20 ms)"),
+            ("--to 0, a GIF", [game], ".gif", ["--to", "0"], {},
+             "a film from 0:00 to 0:00 holds not even one frame (40 ms)"),
+            ("less than a frame", [game], ".gif", ["--from", "1", "--to", "1.03"], {},
+             "a film from 0:01 to 0:01 holds not even one frame (40 ms)"),
+            ("no tick", [no_tick], ".webm", [], {}, no_play),
+            ("no tick, a GIF", [no_tick], ".gif", [], {}, no_play),
+            ("no tick from a pipe", ["/dev/stdin"], ".mp4", [], {"input": b"load\n"},
+             "/dev/stdin: the game holds no play, so a film of it would be empty"),
+        ]
+        for name, (recording,), ending, args, how, message in cases:
+            with self.subTest(name):
+                done = self.export(recording, os.path.join(self.films, "film" + ending), *args,
+                                   **how)
+                self.assertEqual(done.returncode, MISTAKE, done.stderr)
+                self.assertEqual(done.stderr.decode(), f"zidolom: {message}\n")
+                self.assertEqual(os.listdir(self.films), [])
+
+    def test_a_folder_where_the_film_goes_is_refused_before_any_work(self):
+        folder = os.path.join(self.films, "film.mp4")
+        os.mkdir(folder)
+        os.mkdir(os.path.join(folder, "inside"))
+        # A recording that ends only once it is written: the refusal comes before it is read.
+        pipe = os.path.join(self.folder, "pipe")
+        os.mkfifo(pipe)
+        for recording in [self.recording("short_rally"), pipe]:
+            with self.subTest(recording=recording):
+                game = subprocess.Popen([_binary, "--replay", recording, "--export", folder,
+                                         "--overwrite"], env=self.env, stderr=subprocess.PIPE)
+                if recording == pipe:
+                    # Opened for writing, and held open, so the game reads nothing but waits.
+                    writer = os.open(pipe, os.O_WRONLY)
+                _, errors = game.communicate(timeout=60)
+                if recording == pipe:
+                    os.close(writer)
+                self.assertEqual(game.returncode, MISTAKE, errors)
+                self.assertEqual(errors.decode(), f"zidolom: {folder}: is a folder, which a film "
+                                 "never replaces\n")
+                self.assertEqual(os.listdir(self.films), ["film.mp4"])
+                self.assertEqual(os.listdir(folder), ["inside"])
+
+    def changed_recordings(self):
+        """(name, the changed recording, the recording as far as its replay goes)."""
+        whole = self.recording("record_and_refused_save")
+        with open(whole, encoding="utf-8") as recording:
+            lines = recording.read().splitlines(keepends=True)
+        changed = os.path.join(self.folder, "changed.sim")
+        # One draw changed: the game then ends otherwise than the last state written.
+        with open(changed, "w", encoding="utf-8") as script:
+            script.writelines(lines[:162] + ["rand 0.5 0.9254253\n"] + lines[163:])
+        middle = os.path.join(self.folder, "middle.sim")
+        # A state written mid-game that the game never reaches.
+        with open(middle, "w", encoding="utf-8") as script:
+            script.writelines(lines[:2000] + ['state\n', '# {"lngScore":12345}\n'] + lines[2000:])
+        middle_part = os.path.join(self.folder, "middle-part.sim")
+        with open(middle_part, "w", encoding="utf-8") as script:
+            script.writelines(lines[:2000])
+        return [("at its end", changed, whole, 5114), ("mid-game", middle, middle_part, 2002)]
+
+    def test_a_changed_recording_ends_its_film_where_its_replay_ends(self):
+        for name, changed, as_far, line in self.changed_recordings():
+            for ending, piped in [(".mp4", False), (".gif", False), (".webm", True)]:
+                with self.subTest(name, kind=ending, piped=piped):
+                    _, _, rate, _ = kind_of(ending)
+                    film = os.path.join(self.films, "film" + ending)
+                    if piped:
+                        with open(changed, "rb") as script:
+                            done = self.export("/dev/stdin", film, stdin=script)
+                    else:
+                        done = self.export(changed, film)
+                    self.assertEqual(done.returncode, DIFFERED, done.stderr)
+                    told = done.stderr.decode()
+                    self.assertEqual(told.count("\n"), 1, told)
+                    named = "/dev/stdin" if piped else changed
+                    self.assertRegex(told, rf"^zidolom: {re.escape(named)}: line {line}: the game "
+                                     r"no longer plays as recorded: .*; the replay ends here, "
+                                     rf"and so does {re.escape(film)}, at \d:\d\d\n$")
+                    _, length, _ = probe(film)
+                    whole = self.made(as_far, ending)
+                    self.assertLessEqual(abs(length - probe(whole)[1]), 1000 / rate)
+                    os.remove(film)
+
+    def test_a_killed_exports_part_goes_with_the_next_export(self):
         film = os.path.join(self.films, "film.mp4")
-        terminal, side = pty.openpty()
         game = subprocess.Popen([_binary, "--replay", self.recording("record_and_refused_save"),
-                                 "--export", film], env=self.env, stderr=side)
-        os.close(side)
-        shown = b""
-        while True:
-            try:
-                piece = os.read(terminal, 4096)
-            except OSError:
-                break
-            if not piece:
-                break
-            shown += piece
-        os.close(terminal)
-        self.assertEqual(game.wait(timeout=60), 0, shown)
-        lines = shown.split(b"\r")
-        self.assertRegex(lines[1].decode(), rf"^zidolom: {film}: \d+% \(0:\d\d of 0:46\), "
-                         r"\d:\d\d left\x1b\[K$")
-        # The line is cleared at the end, leaving the terminal as it was.
-        self.assertEqual(lines[-1], b"\x1b[K")
-        self.assertEqual(probe(film)[0], ["h264", "aac"])
+                                 "--export", film, "--scale", "4"], env=self.env,
+                                stderr=subprocess.PIPE)
+        part = poll(lambda: next((name for name in os.listdir(self.films)
+                                  if os.path.getsize(os.path.join(self.films, name)) > 0), None),
+                    60, what="the film's first bytes")
+        game.kill()
+        game.communicate(timeout=60)
+        self.assertRegex(part, r"^\.film\.mp4\.[0-9a-f]{8}\.part$")
+        self.assertEqual(os.listdir(self.films), [part])
+        # Another film's part, left over as well, and a part still written, locked by its writer.
+        other = os.path.join(self.films, ".other.mp4.0000beef.part")
+        live = os.path.join(self.films, ".film.mp4.00c0ffee.part")
+        for name in (other, live):
+            with open(name, "wb") as left:
+                left.write(b"half a film")
+        with open(live, "rb") as writer:
+            fcntl.flock(writer, fcntl.LOCK_EX)
+            done = self.export(self.recording("short_rally"), film, "--to", "1")
+            self.assertEqual((done.returncode, done.stderr), (0, b""))
+            self.assertEqual(sorted(os.listdir(self.films)),
+                             sorted([".film.mp4.00c0ffee.part", ".other.mp4.0000beef.part",
+                                     "film.mp4"]))
+
+    def test_a_film_name_as_long_as_a_folder_takes(self):
+        for length in [NAME_MAX - 15, NAME_MAX - 8, NAME_MAX]:
+            with self.subTest(length=length):
+                name = "f" * (length - 4) + ".gif"
+                film = os.path.join(self.films, name)
+                done = self.export(self.recording("short_rally"), film, "--to", "1")
+                self.assertEqual((done.returncode, done.stderr), (0, b""))
+                self.assertEqual(os.listdir(self.films), [name])
+                self.assertEqual(probe(film)[0], ["gif"])
+                os.remove(film)
+        # Parts of one long name, and only of it, are known as its own.
+        long_name = "f" * (NAME_MAX - 4) + ".mp4"
+        game = subprocess.Popen([_binary, "--replay", self.recording("record_and_refused_save"),
+                                 "--export", os.path.join(self.films, long_name), "--scale", "4"],
+                                env=self.env, stderr=subprocess.PIPE)
+        part = poll(lambda: next(iter(os.listdir(self.films)), None), 60, what="the part")
+        game.kill()
+        game.communicate(timeout=60)
+        self.assertLessEqual(len(part), NAME_MAX)
+        self.assertRegex(part, r"^\.f+~[0-9a-f]{8}\.[0-9a-f]{8}\.part$")
+        other = "f" * (NAME_MAX - 5) + "g.mp4"
+        done = self.export(self.recording("short_rally"), os.path.join(self.films, other),
+                           "--to", "1")
+        self.assertEqual((done.returncode, done.stderr), (0, b""))
+        self.assertEqual(sorted(os.listdir(self.films)), sorted([part, other]))
+        done = self.export(self.recording("short_rally"), os.path.join(self.films, long_name),
+                           "--to", "1")
+        self.assertEqual((done.returncode, done.stderr), (0, b""))
+        self.assertEqual(sorted(os.listdir(self.films)), sorted([long_name, other]))
+
+    def test_the_last_game_exported_is_named_on_a_terminal(self):
+        games = os.path.join(self.env["XDG_DATA_HOME"], "zidolom", "games")
+        os.makedirs(games)
+        older = os.path.join(games, "2026-12-13_21-05-09_01.sim")
+        last = os.path.join(games, "2026-12-14_08-00-00_01.sim")
+        shutil.copy(self.recording("every_menu"), older)
+        shutil.copy(self.recording("short_rally"), last)
+        film = os.path.join(self.films, "film.mp4")
+        status, shown = on_a_terminal([_binary, "--replay", "last", "--export", film], self.env)
+        self.assertEqual(status, 0, shown)
+        self.assertTrue(shown.startswith(f"zidolom: --replay last: {last} (0:06 of play)\r\n"
+                                         .encode()), shown)
+        os.remove(film)
+        # Where standard error is no terminal, nothing is told.
+        done = self.export("last", film)
+        self.assertEqual((done.returncode, done.stderr), (0, b""))
+
+    def test_a_damaged_ffmpeg_module_is_told(self):
+        module = os.path.join(os.path.dirname(_binary), "zidolom-media.so")
+        with open(module, "rb") as whole:
+            data = whole.read()
+        copy = os.path.join(self.folder, "copy")
+        os.mkdir(copy)
+        game = shutil.copy(_binary, copy)
+        for cue in ["2.dat", "3.dat", "4.dat", "5.dat"]:
+            shutil.copy(os.path.join(os.path.dirname(_binary), cue), copy)
+        damaged = (f"this build cannot export: FFmpeg's module {copy}/zidolom-media.so is "
+                   "damaged (cut short); build or install the game again")
+        cases = [(size, data[:size], damaged)
+                 for size in [64, 4096, 20000, 60000, len(data) // 2, len(data) - 1]]
+        cases.append(("no module", os.urandom(20000), "FFmpeg's module is missing"))
+        for size, held, message in cases:
+            with self.subTest(size=size):
+                with open(os.path.join(copy, "zidolom-media.so"), "wb") as cut:
+                    cut.write(held)
+                film = os.path.join(self.films, "film.mp4")
+                done = subprocess.run([game, "--replay", self.recording("short_rally"),
+                                       "--export", film], env=self.env, capture_output=True,
+                                      timeout=60)
+                self.assertEqual(done.returncode, MISTAKE, done.stderr)
+                self.assertEqual(done.stderr.count(b"\n"), 1, done.stderr)
+                self.assertIn(message, done.stderr.decode())
+                self.assertEqual(os.listdir(self.films), [])
 
 
 def main():
