@@ -73,9 +73,9 @@ std::string localPath(const QString& argument) {
 std::optional<std::string> repeated(const QCommandLineParser& parser,
                                     const QList<QCommandLineOption>& options) {
     for (const QCommandLineOption& option : options) {
-        const auto given = std::count_if(
-            parser.optionNames().cbegin(), parser.optionNames().cend(),
-            [&option](const QString& name) { return option.names().contains(name); });
+        const auto given =
+            std::count_if(parser.optionNames().cbegin(), parser.optionNames().cend(),
+                          [&option](const QString& name) { return option.names().contains(name); });
         if (given > 1) return "--" + option.names().last().toStdString() + " is given twice";
     }
     return std::nullopt;

@@ -43,8 +43,8 @@ std::string ExportProgress::line(int play, long long ms) const {
     const double part = static_cast<double>(done) / static_cast<double>(whole);
     const auto spent = std::chrono::duration<double>(Clock::now() - start_).count();
     const auto leftMs = static_cast<long long>(part > 0 ? spent * (1 - part) / part * 1000 : 0);
-    return text + std::to_string(static_cast<int>(part * 100)) + "% (" + playClock(done) +
-           " of " + playClock(whole) + "), " + playClock(leftMs) + " left";
+    return text + std::to_string(static_cast<int>(part * 100)) + "% (" + playClock(done) + " of " +
+           playClock(whole) + "), " + playClock(leftMs) + " left";
 }
 
 std::string sizeText(std::uintmax_t bytes) {

@@ -47,6 +47,8 @@ int exportFilm(char* program, zidolom::ExportRequest request) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     char* qtArgv[] = {program, nullptr};
     QApplication app(qtArgc, qtArgv);
+    // The boxes a film shows speak as the window's do.
+    zidolom::speakCroatianInQtTexts(app);
     return zidolom::exportReplay(std::move(request));
 }
 

@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include <QPainter>
+
+#include "box_picture.h"
 #include "ui/playfield_widget.h"
 
 namespace zidolom {
@@ -48,8 +51,25 @@ bool ReplayFrames::playTo(long long ms) {
 // The window is painted as the screen would show it; it is never shown, so
 // nothing else paints it meanwhile. Its labels and menus change seldom, the
 // playfield nearly every frame: while they show what they showed, only the
-// playfield is painted again.
+// playfield is painted again. A box the recorded player had open shows over
+// the window's middle, as the window showed it, until the player's next key.
 const QImage& ReplayFrames::picture() {
+    paintWindow();
+    if (session_->recordedBox() == RecordedBox::None) return picture_;
+    const PlayLog::Boxes& boxes = session_->recordedBoxes();
+    if (boxPainted_ != boxes.opened) {
+        box_ = boxPicture(boxes, window_);
+        boxPainted_ = boxes.opened;
+    }
+    QPainter painter(&picture_);
+    painter.drawImage((picture_.width() - box_.width()) / 2,
+                      (picture_.height() - box_.height()) / 2, box_);
+    // The box may cover more than the playfield, which alone is painted again.
+    painted_.reset();
+    return picture_;
+}
+
+void ReplayFrames::paintWindow() {
     const Controls& shown = window_.game().controls();
     if (painted_ && shown.lblScore == painted_->lblScore &&
         shown.lblBallsLeft == painted_->lblBallsLeft &&
@@ -59,7 +79,6 @@ const QImage& ReplayFrames::picture() {
         window_.render(&picture_);
         painted_ = shown;
     }
-    return picture_;
 }
 
 }  // namespace zidolom

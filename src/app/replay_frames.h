@@ -44,6 +44,7 @@ class ReplayFrames {
     bool differed() const { return differed_; }
 
   private:
+    void paintWindow();
     // The replay's session on the window that paints it, loaded.
     std::unique_ptr<GameSession> replayIn(MainWindow& window, ReplayedPlay& play);
 
@@ -70,6 +71,9 @@ class ReplayFrames {
     // Where the playfield lies in the window, and the labels and menus as last painted.
     QRect field_;
     std::optional<Controls> painted_;
+    // The box last opened, as painted, and which one it was.
+    QImage box_;
+    long long boxPainted_ = 0;
     bool differed_ = false;
 };
 

@@ -1,16 +1,16 @@
 #include "platform/part_file.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QByteArray>
 #include <QCryptographicHash>
 #include <QRandomGenerator>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace zidolom {
 
@@ -50,8 +50,8 @@ std::string inFolder(const Place& place, const std::string& name) {
 // only of it, shares it.
 std::string stemOf(const std::string& name) {
     if (name.size() <= kLongestStem) return name;
-    const QByteArray whole = QCryptographicHash::hash(QByteArray::fromStdString(name),
-                                                      QCryptographicHash::Sha256);
+    const QByteArray whole =
+        QCryptographicHash::hash(QByteArray::fromStdString(name), QCryptographicHash::Sha256);
     const std::string tag = whole.toHex().left(kTagLength).toStdString();
     return name.substr(0, kLongestStem - kTagLength - 1) + "~" + tag;
 }
@@ -150,8 +150,8 @@ PartFile::~PartFile() {
 }
 
 std::optional<std::string> PartFile::putInPlace(bool replace) {
-    const int done = replace ? std::rename(part_.c_str(), target_.c_str())
-                             : renameKeeping(part_, target_);
+    const int done =
+        replace ? std::rename(part_.c_str(), target_.c_str()) : renameKeeping(part_, target_);
     if (done != 0 && errno == EEXIST && !replace) {
         return target_ + ": already exists (--overwrite replaces it)";
     }

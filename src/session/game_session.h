@@ -52,6 +52,8 @@ class GameSession {
     long long playTime() const { return runner_->playTime(); }
     std::optional<long long> replayLength() const;
     RecordedBox recordedBox() const;
+    // The last box the replayed game opened, with its title and text.
+    const PlayLog::Boxes& recordedBoxes() const { return runner_->boxesOpened(); }
     // Plays a replay to the moment ms of play, forward, or back by playing it
     // again from its start, as fast as it reads: silent unless heard, showing
     // no box on the way. False, changing nothing, for a jump back in a script

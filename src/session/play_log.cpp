@@ -17,13 +17,13 @@ void PlayLog::PlayCue(Cue cue) {
 std::string PlayLog::InputBox(const std::string& prompt, const std::string& title,
                               const std::string& defaultText) {
     if (keeping_) ++kept_.prompts;
-    boxes_ = {boxes_.opened + 1, true};
+    boxes_ = {boxes_.opened + 1, true, title, prompt};
     return prompt_.InputBox(prompt, title, defaultText);
 }
 
 void PlayLog::MsgBox(const std::string& text, const std::string& title) {
     if (keeping_) kept_.messages.push_back({title, text});
-    boxes_ = {boxes_.opened + 1, false};
+    boxes_ = {boxes_.opened + 1, false, title, text};
     messages_.MsgBox(text, title);
 }
 

@@ -20,10 +20,13 @@ class PlayLog : public CuePlayer, public NamePrompt, public MessageBox {
     void MsgBox(const std::string& text, const std::string& title) override;
 
     // How many name prompts and message boxes the game has opened in all,
-    // kept or not, and whether the last one was the name prompt.
+    // kept or not, and whether the last one was the name prompt; the last
+    // one's title and text (a prompt's text is what it asks).
     struct Boxes {
         long long opened = 0;
         bool lastWasPrompt = false;
+        std::string title;
+        std::string text;
     };
     const Boxes& boxes() const { return boxes_; }
 

@@ -22,13 +22,26 @@ QString shownText(const std::string& text) {
 
 }  // namespace
 
-std::string QtNamePrompt::InputBox(const std::string& prompt, const std::string& title,
-                                   const std::string& defaultText) {
-    QInputDialog dialog(parent_);
+void setUpNamePrompt(QInputDialog& dialog, const std::string& prompt, const std::string& title,
+                     const std::string& defaultText) {
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setWindowTitle(QString::fromStdString(title));
     dialog.setLabelText(QString::fromStdString(prompt));
     dialog.setTextValue(QString::fromStdString(defaultText));
+}
+
+void setUpMessageBox(QMessageBox& box, const std::string& text, const std::string& title) {
+    box.setIcon(QMessageBox::NoIcon);
+    box.setWindowTitle(QString::fromStdString(title));
+    box.setTextFormat(Qt::RichText);
+    box.setText(shownText(text));
+    box.setStandardButtons(QMessageBox::Ok);
+}
+
+std::string QtNamePrompt::InputBox(const std::string& prompt, const std::string& title,
+                                   const std::string& defaultText) {
+    QInputDialog dialog(parent_);
+    setUpNamePrompt(dialog, prompt, title, defaultText);
     if (dialog.exec() != QDialog::Accepted) {
         return {};
     }
@@ -37,11 +50,7 @@ std::string QtNamePrompt::InputBox(const std::string& prompt, const std::string&
 
 void QtMessageBox::MsgBox(const std::string& text, const std::string& title) {
     QMessageBox box(parent_);
-    box.setIcon(QMessageBox::NoIcon);
-    box.setWindowTitle(QString::fromStdString(title));
-    box.setTextFormat(Qt::RichText);
-    box.setText(shownText(text));
-    box.setStandardButtons(QMessageBox::Ok);
+    setUpMessageBox(box, text, title);
     box.exec();
 }
 

@@ -4,6 +4,8 @@
 
 #include "records/record_ports.h"
 
+class QInputDialog;
+class QMessageBox;
 class QWidget;
 
 namespace zidolom {
@@ -30,5 +32,11 @@ class QtMessageBox : public MessageBox {
   private:
     QWidget* parent_;
 };
+
+// The boxes set up as the game shows them, for those that show them and for a
+// film that paints them as they stood.
+void setUpNamePrompt(QInputDialog& dialog, const std::string& prompt, const std::string& title,
+                     const std::string& defaultText);
+void setUpMessageBox(QMessageBox& box, const std::string& text, const std::string& title);
 
 }  // namespace zidolom

@@ -115,6 +115,16 @@ class CommandLineTest(unittest.TestCase):
             (["--replay", "b.sim", "--export", "a.mp4", ANSWERS],
              "--answers goes with a replay in the window, not with --export"),
             (["--games", "--export", "a.mp4"], "--games lists the games and plays none"),
+            # One value of an option given twice would go unheard.
+            (["--replay", "a.sim", "--replay", "b.sim"], "--replay is given twice"),
+            (["--record", "a.sim", "--record=b.sim"], "--record is given twice"),
+            (["--replay", "b.sim", "--export", "a.mp4", "--export", "c.mp4"],
+             "--export is given twice"),
+            (["--replay", "b.sim", "--from", "1", "--from", "2"], "--from is given twice"),
+            (["--replay", "b.sim", "--export", "a.mp4", "--scale", "2", "--scale", "3"],
+             "--scale is given twice"),
+            (["--record", "a.sim", "--overwrite", "--overwrite"], "--overwrite is given twice"),
+            (["--no-keep", "--no-keep"], "--no-keep is given twice"),
         ]
         for args, message in cases:
             with self.subTest(args=args):
@@ -196,13 +206,59 @@ class CommandLineTest(unittest.TestCase):
                 self.assertMistake(done, f"zidolom: {path}: {message}")
                 self.assertEqual(done.stderr.decode().count("\n"), 1, done.stderr)
 
-    def test_checking_a_big_recording_is_told(self):
+    def test_checking_a_big_recording_is_told_on_a_terminal(self):
         path = self.script("big.sim", "load\n" + "tick paddle 1\n" * 2_600_000 + "jump\n")
+        fault = f"zidolom: {path}: line 2600002: unknown command 'jump'\n"
         done = self.run_game("--replay", path)
         self.assertEqual(done.returncode, MISTAKE)
-        self.assertEqual(done.stderr.decode(),
-                         f"zidolom: checking {path} (36 MB) before it plays\n"
-                         f"zidolom: {path}: line 2600002: unknown command 'jump'\n")
+        # A pipe is told only the fault.
+        self.assertEqual(done.stderr.decode(), fault)
+        terminal, side = pty.openpty()
+        game = subprocess.Popen([_binary, "--replay", path], env=self.env, stderr=side)
+        os.close(side)
+        shown = b""
+        while piece := self.read_terminal(terminal):
+            shown += piece
+        os.close(terminal)
+        self.assertEqual(game.wait(timeout=30), MISTAKE)
+        self.assertEqual(shown.decode(), f"zidolom: checking {path} (36 MB) before it plays\r\n"
+                         + fault.replace("\n", "\r\n"))
+
+    @staticmethod
+    def read_terminal(terminal):
+        try:
+            return os.read(terminal, 4096)
+        except OSError:
+            return b""
+
+    def test_a_window_without_a_display_is_told_in_one_line(self):
+        env = {name: value for name, value in self.env.items()
+               if name not in ("QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY")}
+        game = self.script("game.sim", "load\ntick paddle 10\n")
+        told = ("zidolom: a window needs a display, and none is at hand (DISPLAY or "
+                "WAYLAND_DISPLAY); --replay with --export makes a film without one\n")
+        cases = [
+            ("a plain start", [], env),
+            ("no keep", ["--no-keep"], env),
+            ("a replay", ["--replay", game], env),
+            ("a replay from a moment", ["--replay", game, "--from", "0.05"], env),
+            ("a recording", ["--record", os.path.join(self.folder, "new.sim")], env),
+            ("X11 asked for", ["--replay", game], dict(env, QT_QPA_PLATFORM="xcb")),
+            ("Wayland asked for", ["--replay", game], dict(env, QT_QPA_PLATFORM="wayland")),
+        ]
+        for name, args, how in cases:
+            with self.subTest(name):
+                done = subprocess.run([_binary, *args], env=how, capture_output=True,
+                                      timeout=30)
+                self.assertEqual((done.returncode, done.stderr.decode()), (MISTAKE, told))
+                self.assertEqual(done.stdout, b"")
+        # Nothing was kept of a game that never played.
+        self.assertFalse(os.path.exists(os.path.join(self.env["XDG_DATA_HOME"], "zidolom")))
+        # A platform that needs no display is the player's choice: the window opens on it.
+        answered = HeadlessGame(self, self.folder, ["--replay", self.script("state.sim",
+                                                                            "load\nstate\n"),
+                                                    ANSWERS])
+        self.assertTrue(answered.first_answer().startswith(b"{"))
 
     def test_a_recording_never_writes_over_a_file_unless_told(self):
         older = self.script("older.sim", "an older game\n")

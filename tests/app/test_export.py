@@ -7,6 +7,7 @@ ending where its replay ends; Ctrl+C removes the unfinished film, and a killed e
 part goes with the next export; a damaged FFmpeg module told; the progress line and the
 film made shown only on a terminal."""
 
+import collections
 import fcntl
 import json
 import math
@@ -420,6 +421,48 @@ class ExportTest(unittest.TestCase):
                 self.assertLess(abs(told - size) / size, 0.1)
                 os.remove(film)
 
+    def test_a_box_the_player_had_open_shows_over_the_window(self):
+        # (the box, the film's --from and --to, a moment with the box open and one before it)
+        cases = [("message", "18", "23", 19520, 18000), ("name prompt", "44", "46", 44600, 44000)]
+        for box, start, end, open_at, before in cases:
+            for ending in [".gif", ".mp4"]:
+                with self.subTest(box=box, kind=ending):
+                    frame_ms = 1000 // kind_of(ending)[2]
+                    film = self.made(self.recording("record_and_refused_save"), ending, "--from",
+                                     start, "--to", end)
+                    _, _, (width, height) = probe(film)
+                    shown, missing = (film_frame(film, (at - seconds(start)) // frame_ms, "rgb24")
+                                      for at in (open_at, before))
+                    light = self.box_pixels(shown, width)
+                    self.assertLess(len(self.box_pixels(missing, width)), 3000)
+                    self.assertGreater(len(light), 20000)
+                    # Centred over the window, the box's text dark on it: the box is where
+                    # whole columns and rows are light, not a brick's shine.
+                    columns = collections.Counter(x for x, _ in light)
+                    rows = collections.Counter(y for _, y in light)
+                    xs = sorted(x for x, count in columns.items() if count >= 40)
+                    ys = sorted(y for y, count in rows.items() if count >= 100)
+                    middle = ((xs[0] + xs[-1]) / 2, (ys[0] + ys[-1]) / 2)
+                    self.assertLess(abs(middle[0] - width / 2), 4, middle)
+                    self.assertLess(abs(middle[1] - height / 2), 20, middle)
+                    dark = sum(1 for y in range(ys[0], ys[-1]) for x in range(xs[0], xs[-1])
+                               if max(shown[(y * width + x) * 3:(y * width + x) * 3 + 3]) < 80)
+                    self.assertGreater(dark, 300)
+
+    @staticmethod
+    def box_pixels(picture, width):
+        """(x, y) of the pixels in a box's light grey inside the playfield, below the menus
+        and labels and within the window's light edges."""
+        found = []
+        height = len(picture) // 3 // width
+        for y in range(45, height - 20):
+            for x in range(20, width - 20):
+                red, green, blue = picture[(y * width + x) * 3:(y * width + x) * 3 + 3]
+                if min(red, green, blue) >= 225 and max(red, green, blue) - min(red, green,
+                                                                                 blue) < 8:
+                    found.append((x, y))
+        return found
+
     def test_names_that_are_no_utf8_are_kept_as_their_bytes(self):
         folder = os.fsencode(self.films)
         game = os.fsencode(self.recording("short_rally"))
@@ -515,22 +558,13 @@ class ExportTest(unittest.TestCase):
         folder = os.path.join(self.films, "film.mp4")
         os.mkdir(folder)
         os.mkdir(os.path.join(folder, "inside"))
-        # A recording that ends only once it is written: the refusal comes before it is read.
-        pipe = os.path.join(self.folder, "pipe")
-        os.mkfifo(pipe)
-        for recording in [self.recording("short_rally"), pipe]:
-            with self.subTest(recording=recording):
-                game = subprocess.Popen([_binary, "--replay", recording, "--export", folder,
-                                         "--overwrite"], env=self.env, stderr=subprocess.PIPE)
-                if recording == pipe:
-                    # Opened for writing, and held open, so the game reads nothing but waits.
-                    writer = os.open(pipe, os.O_WRONLY)
-                _, errors = game.communicate(timeout=60)
-                if recording == pipe:
-                    os.close(writer)
-                self.assertEqual(game.returncode, MISTAKE, errors)
-                self.assertEqual(errors.decode(), f"zidolom: {folder}: is a folder, which a film "
-                                 "never replaces\n")
+        for args in [[], ["--from", "0:40"]]:
+            with self.subTest(args=args):
+                done = self.export(self.recording("record_and_refused_save"), folder,
+                                   "--overwrite", *args)
+                self.assertEqual(done.returncode, MISTAKE, done.stderr)
+                self.assertEqual(done.stderr.decode(), f"zidolom: {folder}: is a folder, which a "
+                                 "film never replaces\n")
                 self.assertEqual(os.listdir(self.films), ["film.mp4"])
                 self.assertEqual(os.listdir(folder), ["inside"])
 
