@@ -50,6 +50,8 @@ QImage boxPicture(const PlayLog::Boxes& box, QWidget& window) {
     QCoreApplication::sendEvent(dialog.get(), &shown);
     const int bar = dialog->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, dialog.get());
     QImage picture(dialog->width(), bar + dialog->height(), QImage::Format_RGB32);
+    // Every pixel opaque, wherever the title bar's style paints none.
+    picture.fill(dialog->palette().color(QPalette::Window));
     QPainter painter(&picture);
     paintTitleBar(painter, *dialog, bar);
     painter.end();

@@ -61,7 +61,8 @@ class FilmMaker {
     void write(const std::string& path);
     // The progress line goes, so that what is told next starts a line of its own.
     void clearProgress() { progress_.done(); }
-    // The play time the film shows, once written.
+    // The moment of play the film ends at, once written, and the play time it shows.
+    long long end() const { return end_; }
     long long span() const { return end_ - moments_.from; }
     // Where the recording turned out to differ from the game, which the film
     // ends at ("NAME: line N: ..."), or nothing.
@@ -192,7 +193,9 @@ void FilmMaker::write(const std::string& path) {
     });
     playTo(*frames, end);
     film->addSound(track.until(end));
-    if (!request_.to || *request_.to >= end) playOut(*frames);
+    if (!request_.to || *request_.to >= request_.replay.length.value_or(*request_.to + 1)) {
+        playOut(*frames);
+    }
     film->finish();
     progress_.done();
     end_ = end;
@@ -298,7 +301,7 @@ int exportReplay(ExportRequest request) {
     }
     if (!maker.difference().empty()) {
         mistake(maker.difference() + ", and so does " + request.file + ", at " +
-                playClock(maker.span()));
+                playClock(maker.end()));
         return kDiffered;
     }
     tellMade(request.file, maker.span());

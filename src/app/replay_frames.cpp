@@ -52,7 +52,9 @@ bool ReplayFrames::playTo(long long ms) {
 // nothing else paints it meanwhile. Its labels and menus change seldom, the
 // playfield nearly every frame: while they show what they showed, only the
 // playfield is painted again. A box the recorded player had open shows over
-// the window's middle, as the window showed it, until the player's next key.
+// the window's middle, as the window showed it, until the player's next key:
+// on a picture of its own, since the window paints only what it changed
+// over what it painted before.
 const QImage& ReplayFrames::picture() {
     paintWindow();
     if (session_->recordedBox() == RecordedBox::None) return picture_;
@@ -61,12 +63,11 @@ const QImage& ReplayFrames::picture() {
         box_ = boxPicture(boxes, window_);
         boxPainted_ = boxes.opened;
     }
-    QPainter painter(&picture_);
-    painter.drawImage((picture_.width() - box_.width()) / 2,
-                      (picture_.height() - box_.height()) / 2, box_);
-    // The box may cover more than the playfield, which alone is painted again.
-    painted_.reset();
-    return picture_;
+    withBox_ = picture_.copy();
+    QPainter painter(&withBox_);
+    painter.drawImage((withBox_.width() - box_.width()) / 2,
+                      (withBox_.height() - box_.height()) / 2, box_);
+    return withBox_;
 }
 
 void ReplayFrames::paintWindow() {

@@ -71,8 +71,9 @@ class ReplayFrames {
     // Where the playfield lies in the window, and the labels and menus as last painted.
     QRect field_;
     std::optional<Controls> painted_;
-    // The box last opened, as painted, and which one it was.
+    // The box last opened, as painted, and which one it was; the window with it.
     QImage box_;
+    QImage withBox_;
     long long boxPainted_ = 0;
     bool differed_ = false;
 };
