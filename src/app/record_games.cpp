@@ -48,15 +48,17 @@ class KeptScript : public ScriptFile {
     std::int64_t offset_ = 0;
 };
 
-// Why the record game no longer replays to the state it was kept with (it
-// was changed by hand, or by another version), or nothing. Played headless,
-// it takes a fraction of a second.
-std::optional<std::string> replaysOtherwise(const QString& path) {
-    const auto checked = checkKept(path);
-    if (const auto* unread = std::get_if<std::string>(&checked)) return cannotRead(*unread);
-    const RecordingCheck& check = std::get<RecordingCheck>(checked);
+// Why the record game no longer replays to the end it was kept with (it was
+// changed by hand, or by another version), or nothing.
+std::optional<std::string> replaysOtherwise(const RecordingCheck& check,
+                                            const RecordGameFacts& facts) {
     if (!check.fault.empty()) return "it no longer replays: " + check.fault;
     if (!check.difference.empty()) return "it no longer replays to its record: " + check.difference;
+    if (!check.endsOnItsState) return "it does not end on the state it was kept with";
+    if (check.level != facts.level || std::to_string(check.score) != facts.score) {
+        return "it replays to " + std::to_string(check.score) + " points on " +
+               levelName(check.level) + ", not to its record";
+    }
     return std::nullopt;
 }
 
@@ -199,8 +201,8 @@ std::variant<RecordGameFacts, std::string> recordGameFacts(const QString& path) 
     }
 }
 
-std::variant<QString, std::string> currentRecordGame(const KeptGames& games, int level,
-                                                     SettingsStore& store) {
+std::variant<CheckedRecordGame, std::string> checkedRecordGame(const KeptGames& games, int level,
+                                                               SettingsStore& store) {
     const QString path = games.recordGame(level);
     const auto read = recordGameFacts(path);
     if (const auto* missing = std::get_if<std::string>(&read)) return kMissingRecordGame + *missing;
@@ -214,8 +216,20 @@ std::variant<QString, std::string> currentRecordGame(const KeptGames& games, int
         return kMissingRecordGame +
                std::string("the records file holds another record than the kept game set");
     }
-    if (const auto changed = replaysOtherwise(path)) return "changed: " + *changed;
-    return path;
+    const auto checked = checkKept(path);
+    if (const auto* unread = std::get_if<std::string>(&checked)) {
+        return "changed: " + cannotRead(*unread);
+    }
+    const RecordingCheck& check = std::get<RecordingCheck>(checked);
+    if (const auto changed = replaysOtherwise(check, facts)) return "changed: " + *changed;
+    return CheckedRecordGame{path, facts, check};
+}
+
+std::variant<QString, std::string> currentRecordGame(const KeptGames& games, int level,
+                                                     SettingsStore& store) {
+    auto checked = checkedRecordGame(games, level, store);
+    if (auto* why = std::get_if<std::string>(&checked)) return std::move(*why);
+    return std::get<CheckedRecordGame>(checked).path;
 }
 
 }  // namespace zidolom

@@ -56,9 +56,20 @@ std::variant<RecordGameFacts, std::string> recordGameFacts(const QString& path);
 inline constexpr char kMissingRecordGame[] = "missing: ";
 inline constexpr char kNoRecordGameKept[] = "no record game is kept";
 
+// A level's record game that the records file and its own replay bear out.
+struct CheckedRecordGame {
+    QString path;
+    RecordGameFacts facts;
+    RecordingCheck check;
+};
+
 // The level's record game while it is still the record the store holds and
-// replays to the state it was kept with, or why it is not, as "missing: ..."
-// or, for a file changed since it was kept, "changed: ...".
+// replays to the end it was kept with: the state it closes on, written there
+// and reached, at the record's level and score. Otherwise why it is not, as
+// "missing: ..." or, for a file changed since it was kept, "changed: ...".
+std::variant<CheckedRecordGame, std::string> checkedRecordGame(const KeptGames& games, int level,
+                                                               SettingsStore& store);
+// The same, but only the record game's path.
 std::variant<QString, std::string> currentRecordGame(const KeptGames& games, int level,
                                                      SettingsStore& store);
 
