@@ -134,15 +134,19 @@ class ReplayWindowKeysTest : public QObject {
         mode.answers = &answers;
         TestWindow window(std::move(mode));
         QVERIFY(window.showActive());
+        // Played at 16 times its pace to all that has come, then paused there.
+        for (int i = 0; i < 4; ++i) QTest::keyClick(&window, Qt::Key_Plus);
+        QTRY_COMPARE(window.windowTitle(), kReplay + QStringLiteral("0:02 16×"));
         QTest::keyClick(&window, Qt::Key_Space);
+        const QString paused = kReplay + QStringLiteral("0:02 (pauza) 16×");
         QTest::keyClick(&window, Qt::Key_Right);
         QTRY_COMPARE(window.windowTitle(),
-                     kReplay + QStringLiteral("0:02 (pauza) – snimka iz cijevi ne ide naprijed"));
+                     paused + QStringLiteral(" – snimka iz cijevi ne ide naprijed"));
         QTest::keyClick(&window, Qt::Key_Left);
         QTRY_COMPARE(window.windowTitle(),
-                     kReplay + QStringLiteral("0:02 (pauza) – snimka iz cijevi ne ide natrag"));
+                     paused + QStringLiteral(" – snimka iz cijevi ne ide natrag"));
         QTest::keyClick(&window, Qt::Key_Space);
-        QTRY_COMPARE(window.windowTitle(), kReplay + QStringLiteral("0:02"));
+        QTRY_COMPARE(window.windowTitle(), kReplay + QStringLiteral("0:02 16×"));
         pipe.write("", false);
     }
 };
