@@ -40,12 +40,12 @@ std::optional<std::string> changedRun(const RecordingCheck& check, const QString
 
 // A finished run as its replay reaches it: the level, score and balls where
 // the replay ends and its play time; its file, and whether it was changed.
-Row runRow(const QString& path) {
+Row runRow(const QString& path, CheckedGames& checks) {
     const std::string date =
         KeptGames::runStart(path).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString();
     const std::string file = escaped(path.toStdString());
     if (KeptGames::inUse(path)) return {"run", date, kNone, kNone, kNone, "playing", file};
-    const auto checked = checkKept(path);
+    const auto checked = checks.check(path);
     const auto* check = std::get_if<RecordingCheck>(&checked);
     if (check == nullptr) return {"run", date, kNone, kNone, kNone, kNone, file};
     const std::optional<std::string> changed = changedRun(*check, path);
@@ -78,8 +78,8 @@ Row withoutRecordGame(int level, SettingsStore& store, const std::string& why) {
     return row;
 }
 
-Row recordRow(const KeptGames& games, int level, SettingsStore& store) {
-    const auto current = checkedRecordGame(games, level, store);
+Row recordRow(const KeptGames& games, int level, SettingsStore& store, CheckedGames& checks) {
+    const auto current = checkedRecordGame(games, level, store, checks);
     if (const auto* why = std::get_if<std::string>(&current)) {
         return withoutRecordGame(level, store, *why);
     }
@@ -127,9 +127,11 @@ bool listGames(const KeptGames& games, SettingsStore& store, std::ostream& out, 
     if (folder.exists() && !(folder.isDir() && folder.isReadable() && folder.isExecutable()))
         return false;
     std::vector<Row> rows{kHeading};
-    for (const QString& path : games.runs()) rows.push_back(runRow(path));
+    CheckedGames checks(CheckedGames::defaultFile());
+    for (const QString& path : games.runs()) rows.push_back(runRow(path, checks));
     for (int level = 0; level < kLevelCount; ++level)
-        rows.push_back(recordRow(games, level, store));
+        rows.push_back(recordRow(games, level, store, checks));
+    checks.save();
     aligned ? printAligned(rows, out) : printTabbed(rows, out);
     out << std::flush;
     return true;

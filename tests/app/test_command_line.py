@@ -576,6 +576,47 @@ class KeptGamesTest(unittest.TestCase):
                                  rf"{state['lngScore']}\t{state['intBalls']}\t0:00\t"
                                  + re.escape(path) + mark + "$")
 
+    def test_a_listing_plays_each_file_through_once(self):
+        path = os.path.join(self.games, "2026-12-16_10-00-00_01.sim")
+        state = self.served_run(os.path.basename(path))
+        cache_folder = os.path.join(self.env["XDG_CACHE_HOME"], "zidolom")
+        cache = os.path.join(cache_folder, "checked-games.json")
+
+        def listed_score():
+            done = self.run_game("--games")
+            self.assertEqual((done.returncode, done.stderr), (0, b""))
+            return done.stdout.decode().splitlines()[1].split("\t")[3]
+
+        self.assertEqual(listed_score(), str(state["lngScore"]))
+        # Written beside itself and renamed in: nothing else is left there.
+        self.assertEqual(os.listdir(cache_folder), ["checked-games.json"])
+        with open(cache, encoding="utf-8") as kept:
+            remembered = json.load(kept)
+        self.assertEqual(len(remembered["games"]), 1)
+
+        def cache_holding(score, game=None):
+            entry = dict(remembered["games"][0], score=score)
+            with open(cache, "w", encoding="utf-8") as kept:
+                json.dump({"game": game or remembered["game"], "games": [entry]}, kept)
+
+        # The file as it was played through is not played again: what the cache says is shown.
+        cache_holding(777)
+        self.assertEqual(listed_score(), "777")
+        # Written again, though the same bytes, it is played through again.
+        written = os.stat(path).st_mtime_ns
+        os.utime(path, ns=(written, written + 1))
+        self.assertEqual(listed_score(), str(state["lngScore"]))
+        # A cache another build of the game wrote, or a damaged one, counts for nothing.
+        cache_holding(777, game=["0.9", [0, 0, 0, 0]])
+        self.assertEqual(listed_score(), str(state["lngScore"]))
+        for damaged in (b"{not json", b"[]", b'{"game":1,"games":7}', b"\xff" * 100):
+            with self.subTest(damaged=damaged):
+                with open(cache, "wb") as kept:
+                    kept.write(damaged)
+                self.assertEqual(listed_score(), str(state["lngScore"]))
+                with open(cache, encoding="utf-8") as kept:
+                    self.assertEqual(json.load(kept)["games"][0]["score"], state["lngScore"])
+
     def test_a_game_is_kept_listed_and_replayed_as_the_last(self):
         self.assertEqual(self.run_game("--games").stdout,
                          b"game\tdate\tlevel\tscore\tballs\tplayed\tfile\n"
