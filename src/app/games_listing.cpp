@@ -22,32 +22,43 @@ constexpr char kNone[] = "-";
 using Row = std::array<std::string, 7>;
 const Row kHeading{"game", "date", "level", "score", "balls", "played", "file"};
 
-std::string field(const std::optional<long long>& value) {
-    return value ? std::to_string(*value) : kNone;
+// Why a run's replay does not reach what its file says: it stops before
+// its end, or the state its closing comment claims is not the one it reaches.
+std::optional<std::string> changedRun(const RecordingCheck& check, const QString& path) {
+    if (!check.fault.empty()) return "it no longer replays: " + check.fault;
+    if (!check.difference.empty()) return "it no longer replays to its state: " + check.difference;
+    const KeptGames::Closing claimed = KeptGames::closingState(path);
+    const auto differs = [](const std::optional<long long>& claim, long long reached) {
+        return claim && *claim != reached;
+    };
+    if (differs(claimed.level, check.level) || differs(claimed.score, check.score) ||
+        differs(claimed.balls, check.balls)) {
+        return std::string("its closing comment is not the state it replays to");
+    }
+    return std::nullopt;
 }
 
-std::string levelField(const std::optional<long long>& level) {
-    if (!level || *level < 0 || *level >= kLevelCount) return kNone;
-    return levelName(static_cast<int>(*level));
-}
-
-// The play time its recording holds: what a replay of it shows.
-std::string played(const QString& path) {
-    const auto checked = checkKept(path);
+// A finished run as its replay reaches it: the level, score and balls where
+// the replay ends and its play time; its file, and whether it was changed.
+Row runRow(const QString& path, CheckedGames& checks) {
+    const std::string date =
+        KeptGames::runStart(path).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString();
+    const std::string file = escaped(path.toStdString());
+    if (KeptGames::inUse(path)) return {"run", date, kNone, kNone, kNone, "playing", file};
+    const auto checked = checks.check(path);
     const auto* check = std::get_if<RecordingCheck>(&checked);
-    return check != nullptr ? playClock(check->playTime) : kNone;
-}
-
-Row runRow(const QString& path) {
-    const bool playing = KeptGames::inUse(path);
-    const KeptGames::Closing state = playing ? KeptGames::Closing{} : KeptGames::closingState(path);
+    if (check == nullptr) return {"run", date, kNone, kNone, kNone, kNone, file};
+    const std::optional<std::string> changed = changedRun(*check, path);
+    const auto reached = [&](long long value) {
+        return check->loaded ? std::to_string(value) : kNone;
+    };
     return {"run",
-            KeptGames::runStart(path).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString(),
-            levelField(state.level),
-            field(state.score),
-            field(state.balls),
-            playing ? "playing" : played(path),
-            escaped(path.toStdString())};
+            date,
+            check->loaded ? levelName(check->level) : kNone,
+            reached(check->score),
+            reached(check->balls),
+            playClock(check->playTime),
+            changed ? file + " (changed: " + escaped(*changed) + ")" : file};
 }
 
 // A level without its record game: none set yet, or a record whose game was
@@ -67,22 +78,19 @@ Row withoutRecordGame(int level, SettingsStore& store, const std::string& why) {
     return row;
 }
 
-Row recordRow(const KeptGames& games, int level, SettingsStore& store) {
-    const auto current = currentRecordGame(games, level, store);
+Row recordRow(const KeptGames& games, int level, SettingsStore& store, CheckedGames& checks) {
+    const auto current = checkedRecordGame(games, level, store, checks);
     if (const auto* why = std::get_if<std::string>(&current)) {
         return withoutRecordGame(level, store, *why);
     }
-    const QString& path = std::get<QString>(current);
-    const auto facts = recordGameFacts(path);
-    const KeptGames::Closing state = KeptGames::closingState(path);
-    const auto* found = std::get_if<RecordGameFacts>(&facts);
+    const CheckedRecordGame& record = std::get<CheckedRecordGame>(current);
     return {"record",
-            found ? found->started : kNone,
+            record.facts.started,
             levelName(level),
-            field(state.score),
-            field(state.balls),
-            played(path),
-            escaped(path.toStdString())};
+            std::to_string(record.check.score),
+            std::to_string(record.check.balls),
+            playClock(record.check.playTime),
+            escaped(record.path.toStdString())};
 }
 
 // How many characters a terminal shows for the text: one for each UTF-8 character.
@@ -119,9 +127,11 @@ bool listGames(const KeptGames& games, SettingsStore& store, std::ostream& out, 
     if (folder.exists() && !(folder.isDir() && folder.isReadable() && folder.isExecutable()))
         return false;
     std::vector<Row> rows{kHeading};
-    for (const QString& path : games.runs()) rows.push_back(runRow(path));
+    CheckedGames checks(CheckedGames::defaultFile());
+    for (const QString& path : games.runs()) rows.push_back(runRow(path, checks));
     for (int level = 0; level < kLevelCount; ++level)
-        rows.push_back(recordRow(games, level, store));
+        rows.push_back(recordRow(games, level, store, checks));
+    checks.save();
     aligned ? printAligned(rows, out) : printTabbed(rows, out);
     out << std::flush;
     return true;

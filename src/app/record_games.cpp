@@ -3,7 +3,6 @@
 #include <QSaveFile>
 #include <QString>
 #include <algorithm>
-#include <cstring>
 #include <nlohmann/json.hpp>
 #include <system_error>
 
@@ -13,7 +12,6 @@
 #include "script/script_lines.h"
 #include "script/script_words.h"
 #include "session/recording_check.h"
-#include "system/script_stream.h"
 
 namespace zidolom {
 
@@ -29,34 +27,17 @@ std::string cannotRead(const std::string& reason) {
     return "cannot be read: " + reason;
 }
 
-// A kept file read as a script, a part at a time.
-class KeptScript : public ScriptFile {
-  public:
-    explicit KeptScript(KeptFile file) : file_(std::move(file)) {}
-
-    std::size_t read(char* buffer, std::size_t size) override {
-        const std::string part = file_.read(offset_, size);
-        std::memcpy(buffer, part.data(), part.size());
-        offset_ += static_cast<std::int64_t>(part.size());
-        return part.size();
-    }
-    void stop() override {}
-    bool mayWait() const override { return false; }
-
-  private:
-    KeptFile file_;
-    std::int64_t offset_ = 0;
-};
-
-// Why the record game no longer replays to the state it was kept with (it
-// was changed by hand, or by another version), or nothing. Played headless,
-// it takes a fraction of a second.
-std::optional<std::string> replaysOtherwise(const QString& path) {
-    const auto checked = checkKept(path);
-    if (const auto* unread = std::get_if<std::string>(&checked)) return cannotRead(*unread);
-    const RecordingCheck& check = std::get<RecordingCheck>(checked);
+// Why the record game no longer replays to the end it was kept with (it was
+// changed by hand, or by another version), or nothing.
+std::optional<std::string> replaysOtherwise(const RecordingCheck& check,
+                                            const RecordGameFacts& facts) {
     if (!check.fault.empty()) return "it no longer replays: " + check.fault;
     if (!check.difference.empty()) return "it no longer replays to its record: " + check.difference;
+    if (!check.endsOnItsState) return "it does not end on the state it was kept with";
+    if (check.level != facts.level || std::to_string(check.score) != facts.score) {
+        return "it replays to " + std::to_string(check.score) + " points on " +
+               levelName(check.level) + ", not to its record";
+    }
     return std::nullopt;
 }
 
@@ -114,15 +95,6 @@ std::string factsLine(const RecordSet& set, const QDateTime& started) {
 }
 
 }  // namespace
-
-std::variant<RecordingCheck, std::string> checkKept(const QString& path) {
-    auto opened = KeptFile::open(path);
-    if (const auto* unread = std::get_if<KeptFile::Unread>(&opened)) return unread->reason;
-    ScriptStream script(std::make_unique<KeptScript>(std::move(std::get<KeptFile>(opened))));
-    const RecordingCheck check = checkRecording(script);
-    if (script.bad()) return script.readError();
-    return check;
-}
 
 std::optional<int> levelOfWord(const std::string& word) {
     // Typed on any keyboard: "TESKO" and "tesko" name Teško as well.
@@ -199,8 +171,9 @@ std::variant<RecordGameFacts, std::string> recordGameFacts(const QString& path) 
     }
 }
 
-std::variant<QString, std::string> currentRecordGame(const KeptGames& games, int level,
-                                                     SettingsStore& store) {
+std::variant<CheckedRecordGame, std::string> checkedRecordGame(const KeptGames& games, int level,
+                                                               SettingsStore& store,
+                                                               CheckedGames& checks) {
     const QString path = games.recordGame(level);
     const auto read = recordGameFacts(path);
     if (const auto* missing = std::get_if<std::string>(&read)) return kMissingRecordGame + *missing;
@@ -214,8 +187,22 @@ std::variant<QString, std::string> currentRecordGame(const KeptGames& games, int
         return kMissingRecordGame +
                std::string("the records file holds another record than the kept game set");
     }
-    if (const auto changed = replaysOtherwise(path)) return "changed: " + *changed;
-    return path;
+    const auto checked = checks.check(path);
+    if (const auto* unread = std::get_if<std::string>(&checked)) {
+        return "changed: " + cannotRead(*unread);
+    }
+    const RecordingCheck& check = std::get<RecordingCheck>(checked);
+    if (const auto changed = replaysOtherwise(check, facts)) return "changed: " + *changed;
+    return CheckedRecordGame{path, facts, check};
+}
+
+std::variant<QString, std::string> currentRecordGame(const KeptGames& games, int level,
+                                                     SettingsStore& store) {
+    CheckedGames checks(CheckedGames::defaultFile());
+    auto checked = checkedRecordGame(games, level, store, checks);
+    checks.save();
+    if (auto* why = std::get_if<std::string>(&checked)) return std::move(*why);
+    return std::get<CheckedRecordGame>(checked).path;
 }
 
 }  // namespace zidolom

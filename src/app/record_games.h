@@ -7,6 +7,7 @@
 #include <string>
 #include <variant>
 
+#include "checked_games.h"
 #include "platform/kept_games.h"
 #include "records/record_ports.h"
 #include "session/game_session.h"
@@ -23,10 +24,6 @@ struct RecordGameFacts {
     std::string started;
     long long playedSeconds = 0;
 };
-
-// A kept game played through headless as its replay would play it, or why
-// its file cannot be read.
-std::variant<RecordingCheck, std::string> checkKept(const QString& path);
 
 // The level for a word of --replay record:WORD: a level's name (Lako,
 // Normalno, Teško) in any case, with or without its diacritics, or its
@@ -56,9 +53,21 @@ std::variant<RecordGameFacts, std::string> recordGameFacts(const QString& path);
 inline constexpr char kMissingRecordGame[] = "missing: ";
 inline constexpr char kNoRecordGameKept[] = "no record game is kept";
 
+// A level's record game that the records file and its own replay bear out.
+struct CheckedRecordGame {
+    QString path;
+    RecordGameFacts facts;
+    RecordingCheck check;
+};
+
 // The level's record game while it is still the record the store holds and
-// replays to the state it was kept with, or why it is not, as "missing: ..."
-// or, for a file changed since it was kept, "changed: ...".
+// replays to the end it was kept with: the state it closes on, written there
+// and reached, at the record's level and score. Otherwise why it is not, as
+// "missing: ..." or, for a file changed since it was kept, "changed: ...".
+std::variant<CheckedRecordGame, std::string> checkedRecordGame(const KeptGames& games, int level,
+                                                               SettingsStore& store,
+                                                               CheckedGames& checks);
+// The same, but only the record game's path, checked through the user's cache.
 std::variant<QString, std::string> currentRecordGame(const KeptGames& games, int level,
                                                      SettingsStore& store);
 

@@ -32,6 +32,7 @@ class KeptFile {
     static std::variant<KeptFile, Unread> open(const QString& path);
 
     std::int64_t length() const { return file_->length(); }
+    FileIdentity identity() const { return file_->identity(); }
     // Up to size bytes from offset, fewer where the file ends.
     std::string read(std::int64_t offset, std::size_t size) const;
     // Where the line that starts at offset ends: at its line break, or at the

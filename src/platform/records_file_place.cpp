@@ -59,6 +59,16 @@ QString keptGamesFolder(StoreSystem system, const QString& application,
         application + QStringLiteral("/games"));
 }
 
+QString checkedGamesFile(StoreSystem system, const QString& application,
+                         const UserFolders& folders) {
+    const QString name = QStringLiteral("checked-games.json");
+    if (system != StoreSystem::Xdg) {
+        return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + u'/' + name;
+    }
+    return QDir::cleanPath(xdgFolder(folders.xdgCacheHome, folders.home, QStringLiteral(".cache")) +
+                           u'/' + application + u'/' + name);
+}
+
 QString recordsFilePath(StoreSystem system, const QString& application,
                         const UserFolders& folders) {
     switch (system) {
@@ -91,6 +101,7 @@ UserFolders thisUsersFolders() {
     folders.home = QDir::homePath();
     folders.xdgConfigHome = qgetenv("XDG_CONFIG_HOME");
     folders.xdgDataHome = qgetenv("XDG_DATA_HOME");
+    folders.xdgCacheHome = qgetenv("XDG_CACHE_HOME");
 #if defined(Q_OS_WIN)
     folders.appData =
         qEnvironmentVariable("APPDATA", folders.home + QStringLiteral("/AppData/Roaming"));

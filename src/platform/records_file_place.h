@@ -27,6 +27,8 @@ struct UserFolders {
     QByteArray xdgDataHome;
     // Windows' per-user configuration folder, %APPDATA%.
     QString appData;
+    // $XDG_CACHE_HOME's bytes as set, empty when unset.
+    QByteArray xdgCacheHome;
 };
 
 // An XDG base folder, from its variable's bytes: the value when it is an
@@ -57,5 +59,12 @@ UserFolders thisUsersFolders();
 // else `~/.local/share/APPLICATION/games`; elsewhere under the folder Qt names
 // for the application's data.
 QString keptGamesFolder(StoreSystem system, const QString& application, const UserFolders& folders);
+
+// The file that remembers how the kept games replayed, under the per-user
+// cache folder: on XDG systems `$XDG_CACHE_HOME/APPLICATION/checked-games.json`
+// (as xdgFolder takes it), else `~/.cache/APPLICATION/checked-games.json`;
+// elsewhere in the folder Qt names for the application's cache.
+QString checkedGamesFile(StoreSystem system, const QString& application,
+                         const UserFolders& folders);
 
 }  // namespace zidolom

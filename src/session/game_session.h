@@ -42,9 +42,9 @@ class GameSession {
     std::string state() { return runner_->state(); }
 
     bool replaying() const;
-    // The pace the viewer picks for a replay still playing: it says how many
-    // of the script's ticks each real tick plays. None in a game played or
-    // recorded, and none once the replay has ended.
+    // The pace the viewer picks for a replay: it says how many of the
+    // script's ticks each real tick plays, and once the replay has ended, how
+    // it plays after a jump back. None in a game played or recorded.
     ReplayPace* replayPace();
     bool replayEnded() const;
     // Where a replay stands: the milliseconds of play so far, the whole

@@ -46,8 +46,7 @@ bool GameSession::replaying() const {
 
 ReplayPace* GameSession::replayPace() {
     Viewing* replay = viewing();
-    if (replay == nullptr || replay->replay->ended()) return nullptr;
-    return &replay->pace;
+    return replay != nullptr ? &replay->pace : nullptr;
 }
 
 bool GameSession::replayEnded() const {

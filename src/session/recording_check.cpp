@@ -18,6 +18,7 @@ void playThrough(ScriptReader& reader, ScriptRunner& runner, RecordingCheck& che
             check.loaded = check.loaded || std::holds_alternative<script::Load>(line->command);
             try {
                 runner.run(line->command);
+                check.endsOnItsState = std::holds_alternative<script::RecordedState>(line->command);
             } catch (const StateDiffers& differs) {
                 check.difference = atLine(line->number, differs.what());
                 return;
@@ -45,6 +46,12 @@ RecordingCheck checkRecording(std::istream& script) {
     RecordingCheck check;
     playThrough(reader, runner, check);
     check.playTime = runner.playTime();
+    if (runner.loaded()) {
+        const GameState& ended = runner.game().state();
+        check.level = ended.intLevel;
+        check.score = ended.lngScore;
+        check.balls = ended.intBalls;
+    }
     return check;
 }
 

@@ -19,6 +19,13 @@ struct RecordingCheck {
     bool loaded = false;
     // Milliseconds of play up to where a replay of it ends.
     long long playTime = 0;
+    // The game where a replay of it ends, once one was loaded: its level,
+    // score and balls left.
+    int level = 0;
+    long long score = 0;
+    int balls = 0;
+    // Whether its last line is a state it wrote, which the game reached there.
+    bool endsOnItsState = false;
 };
 
 // Plays the script as the game window would replay it, headless, keeping

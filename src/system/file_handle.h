@@ -69,6 +69,17 @@ bool lockedByAGame(const std::string& path);
 // leads to no regular file is left alone.
 bool removeUnlessLocked(const std::string& path);
 
+// What tells a file from every other, and from itself once written again:
+// its device and file number, its length and when it was last written, in
+// nanoseconds, as they were when it was opened.
+struct FileIdentity {
+    std::uint64_t device = 0;
+    std::uint64_t number = 0;
+    std::int64_t length = 0;
+    std::int64_t writtenNs = 0;
+    friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
+};
+
 // A regular file opened for reading only; closed when it goes.
 class RegularFile {
   public:
@@ -76,6 +87,7 @@ class RegularFile {
 
     // How long the file was when it was opened.
     virtual std::int64_t length() const = 0;
+    virtual FileIdentity identity() const = 0;
     // Reads up to size bytes from offset, fewer only where the file ends.
     // Throws std::system_error when the file cannot be read.
     virtual std::size_t readAt(std::int64_t offset, char* buffer, std::size_t size) = 0;

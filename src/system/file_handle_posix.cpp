@@ -116,13 +116,19 @@ OpenedRegular openRegular(const std::string& path) {
 
 class PosixRegularFile : public RegularFile {
   public:
-    PosixRegularFile(int descriptor, std::int64_t length)
-        : descriptor_(descriptor), length_(length) {}
+    PosixRegularFile(int descriptor, const struct stat& status)
+        : descriptor_(descriptor),
+          length_(status.st_size),
+          identity_{static_cast<std::uint64_t>(status.st_dev),
+                    static_cast<std::uint64_t>(status.st_ino), status.st_size,
+                    static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1'000'000'000 +
+                        status.st_mtim.tv_nsec} {}
     ~PosixRegularFile() override { ::close(descriptor_); }
     PosixRegularFile(const PosixRegularFile&) = delete;
     PosixRegularFile& operator=(const PosixRegularFile&) = delete;
 
     std::int64_t length() const override { return length_; }
+    FileIdentity identity() const override { return identity_; }
 
     std::size_t readAt(std::int64_t offset, char* buffer, std::size_t size) override {
         std::size_t got = 0;
@@ -142,6 +148,7 @@ class PosixRegularFile : public RegularFile {
   private:
     int descriptor_;
     std::int64_t length_;
+    FileIdentity identity_;
 };
 
 }  // namespace
@@ -187,7 +194,7 @@ OpenedForReading openRegularFile(const std::string& path) {
         ::close(descriptor);
         return error;
     }
-    return std::make_unique<PosixRegularFile>(descriptor, status.st_size);
+    return std::make_unique<PosixRegularFile>(descriptor, status);
 }
 
 }  // namespace zidolom

@@ -80,12 +80,23 @@ HANDLE openExisting(const std::string& path, DWORD access) {
 
 class WindowsRegularFile : public RegularFile {
   public:
-    WindowsRegularFile(HANDLE handle, std::int64_t length) : handle_(handle), length_(length) {}
+    WindowsRegularFile(HANDLE handle, const BY_HANDLE_FILE_INFORMATION& about)
+        : handle_(handle),
+          length_(static_cast<std::int64_t>((std::uint64_t{about.nFileSizeHigh} << 32) |
+                                            about.nFileSizeLow)),
+          identity_{about.dwVolumeSerialNumber,
+                    (std::uint64_t{about.nFileIndexHigh} << 32) | about.nFileIndexLow, length_,
+                    // A FILETIME counts tenths of a microsecond.
+                    static_cast<std::int64_t>(
+                        (std::uint64_t{about.ftLastWriteTime.dwHighDateTime} << 32) |
+                        about.ftLastWriteTime.dwLowDateTime) *
+                        100} {}
     ~WindowsRegularFile() override { ::CloseHandle(handle_); }
     WindowsRegularFile(const WindowsRegularFile&) = delete;
     WindowsRegularFile& operator=(const WindowsRegularFile&) = delete;
 
     std::int64_t length() const override { return length_; }
+    FileIdentity identity() const override { return identity_; }
 
     std::size_t readAt(std::int64_t offset, char* buffer, std::size_t size) override {
         std::size_t got = 0;
@@ -111,6 +122,7 @@ class WindowsRegularFile : public RegularFile {
   private:
     HANDLE handle_;
     std::int64_t length_;
+    FileIdentity identity_;
 };
 
 class WindowsFile : public FileHandle {
@@ -229,13 +241,13 @@ OpenedForReading openRegularFile(const std::string& path) {
     if (const auto* none = std::get_if<NoRegularFile>(&opened)) return *none;
     if (const auto* error = std::get_if<std::error_code>(&opened)) return *error;
     const HANDLE handle = std::get<HANDLE>(opened);
-    LARGE_INTEGER length{};
-    if (!::GetFileSizeEx(handle, &length)) {
+    BY_HANDLE_FILE_INFORMATION about{};
+    if (!::GetFileInformationByHandle(handle, &about)) {
         const std::error_code error = lastError();
         ::CloseHandle(handle);
         return error;
     }
-    return std::make_unique<WindowsRegularFile>(handle, length.QuadPart);
+    return std::make_unique<WindowsRegularFile>(handle, about);
 }
 
 }  // namespace zidolom

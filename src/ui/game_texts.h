@@ -15,12 +15,14 @@ inline constexpr const char* kCaption = "VORLO Zidolom " ZIDOLOM_VERSION;
 inline constexpr const char* kReplayCaption = "VORLO Zidolom " ZIDOLOM_VERSION " – Snimka";
 // After the place: a pause, then the speed from a quarter to sixteen times
 // the recorded pace (the recorded pace shows none), then the box the recorded
-// player had open, and that a replay from a pipe cannot go back.
+// player had open, and that a replay from a pipe cannot go back, or forward
+// beyond what has come through it.
 inline constexpr const char* kReplayPaused = " (pauza)";
 inline constexpr const char* kReplaySpeeds[] = {" ¼×", " ½×", "", " 2×", " 4×", " 8×", " 16×"};
 inline constexpr const char* kReplayAtNamePrompt = " – igrač upisuje ime";
 inline constexpr const char* kReplayAtMessage = " – igrač čita poruku";
 inline constexpr const char* kReplayCannotGoBack = " – snimka iz cijevi ne ide natrag";
+inline constexpr const char* kReplayCannotGoOn = " – snimka iz cijevi ne ide naprijed";
 inline constexpr const char* kReplayEndedCaption =
     "VORLO Zidolom " ZIDOLOM_VERSION " – Snimka je završila";
 // The recording was changed, or made by another version: its game ends otherwise.

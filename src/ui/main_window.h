@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "engine/difficulty.h"
@@ -14,6 +15,7 @@
 class QLabel;
 class QAction;
 class QMenu;
+class QTimer;
 class QKeyEvent;
 
 namespace zidolom {
@@ -63,6 +65,8 @@ class MainWindow : public QMainWindow, public View {
     void sizeLabels();
     // A key during a replay that changes its pace or place; false for any other key.
     bool viewerKey(const QKeyEvent& event);
+    void askJump(const QKeyEvent& event);
+    void makeAskedJump();
     void jumpTo(long long ms);
     void followReplay();
     // The caption of a replay still playing: where it is, at what pace.
@@ -82,9 +86,19 @@ class MainWindow : public QMainWindow, public View {
     QMenu* mnuLevelMain_ = nullptr;
     std::array<QAction*, kLevelCount> mnuLevel_{};
     bool closing_ = false;
+    // The jump a replay's jump key asked for, made once the keys that came
+    // meanwhile are heard: whether only a held key's repeats asked for it.
+    struct AskedJump {
+        int key = 0;
+        bool byRepeat = false;
+    };
+    std::optional<AskedJump> jumpAsked_;
+    QTimer* jumpTimer_ = nullptr;
     bool toldNoWayBack_ = false;
+    bool toldNoWayOn_ = false;
     // Until the viewer's next key.
     bool noWayBackShown_ = false;
+    bool noWayOnShown_ = false;
     std::function<void()> programEnd_;
 };
 

@@ -31,6 +31,7 @@ QString replayCaption(const ReplayPlace& place) {
     caption += texts::kReplaySpeeds[place.speed - ReplayPace::kSlowest];
     caption += boxText(place.box);
     if (place.cannotGoBack) caption += texts::kReplayCannotGoBack;
+    if (place.cannotGoOn) caption += texts::kReplayCannotGoOn;
     return QString::fromStdString(caption);
 }
 

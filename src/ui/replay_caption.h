@@ -18,11 +18,13 @@ struct ReplayPlace {
     RecordedBox box = RecordedBox::None;
     // A jump back was asked of a script that cannot be read again.
     bool cannotGoBack = false;
+    // A jump forward was asked of a script from a pipe beyond what has come.
+    bool cannotGoOn = false;
 };
 
 // "VORLO Zidolom 1.1 – Snimka 1:23 / 4:56 2×", with "(pauza)" before the
 // pace while paused, then what the recorded player had open, or that a pipe
-// cannot go back.
+// cannot go back or no further forward.
 QString replayCaption(const ReplayPlace& place);
 
 }  // namespace zidolom

@@ -526,21 +526,24 @@ class KeptGamesTest(unittest.TestCase):
         self.fake_run(name, KEPT_HEADING + SERVED + b"state\n# " + state + b"\n")
         return json.loads(state)
 
-    def record_game(self, body):
-        """The Normalno record game of Ana's 40 points as the game keeps one: the run's lines,
-        closed on their state as zidolom-sim replays them; gives its path."""
+    def record_game(self, body, config):
+        """The Normalno record game of Ana's as the game keeps one: the run's lines, closed on
+        their state as zidolom-sim replays them, and the records file holding the score they
+        reach; gives its path."""
         state = subprocess.run([_sim], input=body + b"state\n", capture_output=True,
                                timeout=30).stdout.splitlines()[-1]
-        return self.fake_run("record-1.sim", KEPT_HEADING + RECORD_FACTS + body + b"state\n# "
-                             + state + b"\n")
-
-    def test_a_record_game_changed_by_hand_is_no_longer_the_record(self):
-        config = self.env["XDG_CONFIG_HOME"]
+        score = json.loads(state)["lngScore"]
         os.makedirs(config, exist_ok=True)
         with open(os.path.join(config, "MALVINOR VORLO Zidolom.conf"), "w",
                   encoding="utf-8") as records:
-            records.write("[VORLO%20Zidolom]\n1=40\nIgra%U010D1=Ana\n")
-        record = self.record_game(b"load\nmenu level 1\n" + SERVED[5:] + b"tick ball 400\n")
+            records.write(f"[VORLO%20Zidolom]\n1={score}\nIgra%U010D1=Ana\n")
+        facts = RECORD_FACTS.replace(b'"score":"40"', b'"score":"%d"' % score)
+        return self.fake_run("record-1.sim", KEPT_HEADING + facts + body + b"state\n# "
+                             + state + b"\n")
+
+    def test_a_record_game_changed_by_hand_is_no_longer_the_record(self):
+        record = self.record_game(b"load\nmenu level 1\n" + SERVED[5:] + b"tick ball 400\n",
+                                  self.env["XDG_CONFIG_HOME"])
         listed = self.run_game("--games").stdout.decode().splitlines()
         self.assertRegex(listed[2], r"^record\t2026-12-13 21:05:09\tNormalno\t\d+\t4\t0:00\t")
         with open(record, "rb") as kept:
@@ -560,6 +563,115 @@ class KeptGamesTest(unittest.TestCase):
                 self.assertMistake(self.run_game("--replay", "record:Normalno"),
                                    "zidolom: the Normalno record game is changed: it no longer "
                                    "replays to its record: line 10:")
+
+    def test_a_record_game_that_does_not_end_on_its_state_is_changed(self):
+        record = self.record_game(b"load\nmenu level 1\n" + SERVED[5:] + b"tick ball 400\n",
+                                  self.env["XDG_CONFIG_HOME"])
+        with open(record, "rb") as kept:
+            original = kept.read()
+        ending = original.rindex(b"state\n# ")
+        other_draws = original.replace(b"rand 0.7 0.2", b"rand 0.999 0.999")
+        other_ending = other_draws.rindex(b"state\n# ")
+        changed = {
+            "other draws, a closing comment that is no JSON":
+                other_draws[:other_ending] + b"state\n# not json\n",
+            "other draws, no closing state": other_draws[:other_ending],
+            "a closing comment that is no JSON": original[:ending] + b"state\n# not json\n",
+            "a closing comment cut short": original[:-40] + b"\n",
+            "a line after the closing state": original + b"tick ball 1\n",
+        }
+        for name, text in changed.items():
+            with self.subTest(name):
+                with open(record, "wb") as kept:
+                    kept.write(text)
+                listed = self.run_game("--games").stdout.decode().splitlines()
+                self.assertEqual(listed[2], "record\t-\tNormalno\t-\t-\t-\tchanged: it does not "
+                                 "end on the state it was kept with")
+                self.assertMistake(self.run_game("--replay", "record:Normalno"),
+                                   "zidolom: the Normalno record game is changed: it does not end "
+                                   "on the state it was kept with\n")
+        # Ending on its own state, but not the record's: the score is not the record's.
+        with open(os.path.join(self.env["XDG_CONFIG_HOME"], "MALVINOR VORLO Zidolom.conf"), "w",
+                  encoding="utf-8") as records:
+            records.write("[VORLO%20Zidolom]\n1=30\nIgra%U010D1=Ana\n")
+        with open(record, "wb") as kept:
+            kept.write(original.replace(b'"score":"1"', b'"score":"30"'))
+        listed = self.run_game("--games").stdout.decode().splitlines()
+        self.assertEqual(listed[2], "record\t-\tNormalno\t-\t-\t-\tchanged: it replays to 1 "
+                         "points on Normalno, not to its record")
+
+    def test_a_run_is_listed_as_its_replay_reaches_it(self):
+        path = os.path.join(self.games, "2026-12-16_10-00-00_01.sim")
+        state = self.served_run(os.path.basename(path))
+        with open(path, "rb") as run:
+            original = run.read()
+        ending = original.rindex(b"# {")
+        comment = original[ending:]
+        score = b'"lngScore":%d' % state["lngScore"]
+        line = original.count(b"\n")
+        edits = [
+            ("a score written otherwise", comment.replace(score, b'"lngScore":99999'),
+             rf" \(changed: it no longer replays to its state: line {line}: the game no longer "
+             r"plays as recorded: 'lngScore' differs from the state written here\)"),
+            ("a score given twice", comment.replace(score, score + b',"lngScore":99999'),
+             rf" \(changed: it no longer replays to its state: line {line}: .*'lngScore' differs.*\)"),
+            ("a closing comment cut short", b'# {"intLevel":1,"lngScore":99999,"intBalls":5,\n',
+             r" \(changed: its closing comment is not the state it replays to\)"),
+            ("a closing comment that is no JSON", b"# not json\n", ""),
+            ("no closing comment", b"", ""),
+            ("the same state spelled otherwise",
+             comment.replace(score, b'"lngScore" : %d.0' % state["lngScore"])
+                    .replace(b'"lblScore":"Normalno', b'"lblScore":"\\u004eormalno'), ""),
+        ]
+        for name, ending_text, mark in edits:
+            with self.subTest(name):
+                with open(path, "wb") as run:
+                    run.write(original[:ending] + ending_text)
+                listed = self.run_game("--games").stdout.decode().splitlines()
+                self.assertRegex(listed[1], rf"^run\t2026-12-16 10:00:00\tNormalno\t"
+                                 rf"{state['lngScore']}\t{state['intBalls']}\t0:00\t"
+                                 + re.escape(path) + mark + "$")
+
+    def test_a_listing_plays_each_file_through_once(self):
+        path = os.path.join(self.games, "2026-12-16_10-00-00_01.sim")
+        state = self.served_run(os.path.basename(path))
+        cache_folder = os.path.join(self.env["XDG_CACHE_HOME"], "zidolom")
+        cache = os.path.join(cache_folder, "checked-games.json")
+
+        def listed_score():
+            done = self.run_game("--games")
+            self.assertEqual((done.returncode, done.stderr), (0, b""))
+            return done.stdout.decode().splitlines()[1].split("\t")[3]
+
+        self.assertEqual(listed_score(), str(state["lngScore"]))
+        # Written beside itself and renamed in: nothing else is left there.
+        self.assertEqual(os.listdir(cache_folder), ["checked-games.json"])
+        with open(cache, encoding="utf-8") as kept:
+            remembered = json.load(kept)
+        self.assertEqual(len(remembered["games"]), 1)
+
+        def cache_holding(score, game=None):
+            entry = dict(remembered["games"][0], score=score)
+            with open(cache, "w", encoding="utf-8") as kept:
+                json.dump({"game": game or remembered["game"], "games": [entry]}, kept)
+
+        # The file as it was played through is not played again: what the cache says is shown.
+        cache_holding(777)
+        self.assertEqual(listed_score(), "777")
+        # Written again, though the same bytes, it is played through again.
+        written = os.stat(path).st_mtime_ns
+        os.utime(path, ns=(written, written + 1))
+        self.assertEqual(listed_score(), str(state["lngScore"]))
+        # A cache another build of the game wrote, or a damaged one, counts for nothing.
+        cache_holding(777, game=["0.9", [0, 0, 0, 0]])
+        self.assertEqual(listed_score(), str(state["lngScore"]))
+        for damaged in (b"{not json", b"[]", b'{"game":1,"games":7}', b"\xff" * 100):
+            with self.subTest(damaged=damaged):
+                with open(cache, "wb") as kept:
+                    kept.write(damaged)
+                self.assertEqual(listed_score(), str(state["lngScore"]))
+                with open(cache, encoding="utf-8") as kept:
+                    self.assertEqual(json.load(kept)["games"][0]["score"], state["lngScore"])
 
     def test_a_game_is_kept_listed_and_replayed_as_the_last(self):
         self.assertEqual(self.run_game("--games").stdout,
@@ -696,9 +808,13 @@ class KeptGamesTest(unittest.TestCase):
                               timeout=60, preexec_fn=address_space_of_160_mb)
         self.assertEqual((done.returncode, done.stderr), (0, b""))
         listed = done.stdout.decode().splitlines()
-        for line, path in zip(listed[1:3], [long_comment, long_line]):
-            self.assertRegex(line, rf"^run\t2026-12-16 10:00:00\tNormalno\t{state['lngScore']}\t"
-                             rf"{state['intBalls']}\t0:00\t{re.escape(path)}$")
+        # Its closing comment names "messages" twice, which no state does.
+        self.assertRegex(listed[1], rf"^run\t2026-12-16 10:00:00\tNormalno\t{state['lngScore']}\t"
+                         rf"{state['intBalls']}\t0:00\t{re.escape(long_comment)} \(changed: it no "
+                         r"longer replays to its state: line 7: .*'messages' differs.*\)$")
+        # One that no replay reads, whatever its closing comment says.
+        self.assertEqual(listed[2], f"run\t2026-12-16 10:00:00\t-\t-\t-\t0:00\t{long_line} "
+                         "(changed: it no longer replays: line 1: longer than 65536 bytes)")
 
     def test_a_record_game_that_cannot_be_read_says_so(self):
         if os.geteuid() != 0 or shutil.which("setpriv") is None:
@@ -725,14 +841,9 @@ class KeptGamesTest(unittest.TestCase):
     def test_xdg_folders_that_are_relative_or_no_utf8_are_ignored(self):
         home = os.path.join(self.folder, "home")
         self.games = os.path.join(home, ".local", "share", "zidolom", "games")
-        config = os.path.join(home, ".config")
-        os.makedirs(config)
-        with open(os.path.join(config, "MALVINOR VORLO Zidolom.conf"), "w",
-                  encoding="utf-8") as records:
-            records.write("[VORLO%20Zidolom]\n1=40\nIgra%U010D1=Ana\n")
         run = "2026-12-16_10-00-00_01.sim"
         self.served_run(run)
-        record = self.record_game(b"load\nmenu level 1\n")
+        record = self.record_game(b"load\nmenu level 1\n", os.path.join(home, ".config"))
         elsewhere = os.fsencode(os.path.join(self.folder, "elsewhere"))
         cases = [
             ("relative", b"data", b"cfg", b"'data' is no absolute path", b"'cfg' is no absolute path"),

@@ -110,7 +110,8 @@ class SettingsFilePlaceTest : public QObject {
         const UserFolders folders{QStringLiteral("/home/ana"),
                                   xdgConfigHome,
                                   {},
-                                  QStringLiteral("C:\\Users\\ana\\AppData\\Roaming")};
+                                  QStringLiteral("C:\\Users\\ana\\AppData\\Roaming"),
+                                  {}};
         QCOMPARE(zidolom::recordsFilePath(system, kApplication, folders), path);
     }
 
@@ -132,10 +133,29 @@ class SettingsFilePlaceTest : public QObject {
              {"$XDG_DATA_HOME is ignored: '/srv/\\xff' is not UTF-8"}},
         };
         for (const auto& [xdgDataHome, folder, told] : cases) {
-            const UserFolders folders{QStringLiteral("/home/ana"), {}, xdgDataHome, {}};
+            const UserFolders folders{QStringLiteral("/home/ana"), {}, xdgDataHome, {}, {}};
             QCOMPARE(zidolom::keptGamesFolder(StoreSystem::Xdg, QStringLiteral("zidolom"), folders),
                      folder);
             QCOMPARE(zidolom::ignoredXdgVariables(folders), told);
+        }
+    }
+
+    // The cache of the kept games' checks lies under $XDG_CACHE_HOME, by the same rules.
+    void theChecksCacheFollowsTheSameRules() {
+        const struct {
+            QByteArray xdgCacheHome;
+            QString file;
+        } cases[] = {
+            {{}, "/home/ana/.cache/zidolom/checked-games.json"},
+            {"/srv/cache/", "/srv/cache/zidolom/checked-games.json"},
+            {"cache", "/home/ana/.cache/zidolom/checked-games.json"},
+            {"/srv/\xff", "/home/ana/.cache/zidolom/checked-games.json"},
+        };
+        for (const auto& [xdgCacheHome, file] : cases) {
+            const UserFolders folders{QStringLiteral("/home/ana"), {}, {}, {}, xdgCacheHome};
+            QCOMPARE(
+                zidolom::checkedGamesFile(StoreSystem::Xdg, QStringLiteral("zidolom"), folders),
+                file);
         }
     }
 

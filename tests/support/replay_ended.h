@@ -8,10 +8,9 @@
 
 namespace zidolom {
 
-// Whether a replay has played its script to the end: only then is its pace
-// no longer the viewer's to change.
+// Whether a replay has played its script to the end.
 inline bool replayEnded(GameSession& session) {
-    return session.replayPace() == nullptr;
+    return session.replayEnded();
 }
 
 // A replay reads its script on a thread of its own, so a tick may come before

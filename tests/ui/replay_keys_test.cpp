@@ -116,6 +116,9 @@ class ReplayKeysTest : public QObject {
         QTest::newRow("pipe cannot go back")
             << ReplayPlace{7'000, std::nullopt, 0, false, RecordedBox::None, true}
             << replay + "0:07 – snimka iz cijevi ne ide natrag";
+        QTest::newRow("pipe cannot go on")
+            << ReplayPlace{7'000, std::nullopt, 0, false, RecordedBox::None, false, true}
+            << replay + "0:07 – snimka iz cijevi ne ide naprijed";
     }
 
     void theCaptionTellsThePlaceAndWhatTheRecordedPlayerSaw() {

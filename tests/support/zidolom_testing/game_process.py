@@ -10,7 +10,8 @@ def quiet_environment(home, platform, config=None, **overrides):
     """The environment of one game run, with its folders below home.
 
     The settings go to config (home/config unless given), the kept games to
-    home/data, the runtime folder is home/runtime, and the sound server named
+    home/data, what the game caches to home/cache, its state to home/state,
+    the runtime folder is home/runtime, and the sound server named
     there never answers, so the game plays silently, unless overrides name one.
     Qt draws through platform; overrides name the test's own display or
     compositor, if any, or another of these folders.
@@ -22,7 +23,8 @@ def quiet_environment(home, platform, config=None, **overrides):
     os.makedirs(runtime, mode=0o700, exist_ok=True)
     env = {name: value for name, value in os.environ.items() if name not in _DESKTOP_VARIABLES}
     env.update(QT_QPA_PLATFORM=platform, XDG_CONFIG_HOME=config, XDG_DATA_HOME=data,
-               XDG_RUNTIME_DIR=runtime,
+               XDG_CACHE_HOME=os.path.join(home, "cache"),
+               XDG_STATE_HOME=os.path.join(home, "state"), XDG_RUNTIME_DIR=runtime,
                PULSE_SERVER="unix:" + os.path.join(runtime, "no-pulse-server"))
     env.update(overrides)
     return env
