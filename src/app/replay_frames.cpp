@@ -38,7 +38,10 @@ std::string ReplayFrames::fault() const {
     return told.starts_with(program) ? told.substr(program.size()) : told;
 }
 
+// A jump far ahead, which starts from a snapshot before ms, plays the last
+// stretch heard: the cues still sounding at ms began within it.
 bool ReplayFrames::playTo(long long ms) {
+    if (ms - playTime() > kLongestCueMs) session_->playTo(ms - kLongestCueMs, false);
     session_->playTo(ms, true);
     return ended() || playTime() >= ms;
 }

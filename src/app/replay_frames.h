@@ -42,6 +42,9 @@ class ReplayFrames {
     std::string fault() const;
 
   private:
+    // Longer than the longest cue the game plays (0.22 s).
+    static constexpr long long kLongestCueMs = 250;
+
     // The replay's session on the window that paints it, loaded.
     std::unique_ptr<GameSession> replayIn(MainWindow& window, ReplayedPlay& play);
 

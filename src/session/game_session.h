@@ -52,10 +52,11 @@ class GameSession {
     long long playTime() const { return runner_->playTime(); }
     std::optional<long long> replayLength() const;
     RecordedBox recordedBox() const;
-    // Plays a replay to the moment ms of play, forward, or back by playing it
-    // again from its start, as fast as it reads: silent unless heard, showing
-    // no box on the way. False, changing nothing, for a jump back in a script
-    // that cannot be read again.
+    // Plays a replay to the moment ms of play, as fast as it reads, from the
+    // last snapshot before it that its check kept where that saves playing
+    // (back, or ahead of where it stands), else on, or back from its start:
+    // silent unless heard, showing no box on the way. False, changing
+    // nothing, for a jump back in a script that cannot be read again.
     bool playTo(long long ms, bool heard);
     // Told once, when a replay has played its last command, with whether it
     // ended on a state the recording wrote otherwise than the game reached;
@@ -100,7 +101,9 @@ class GameSession {
     void loadReplay(Viewing& replay);
     void replayMenu(Viewing& replay, const script::Menu& menu);
     void replayTick(Viewing& replay, GameClock clock);
-    bool startReplayAgain(Viewing& replay);
+    bool jumpStart(Viewing& replay, long long ms);
+    // From the script's start where there is no snapshot.
+    bool startReplayAgain(Viewing& replay, const ReplaySnapshot* from);
     void tellIfReplayEnded(Viewing& replay);
     void tellFault(Viewing& replay, const std::string& fault);
 

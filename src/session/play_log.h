@@ -32,6 +32,17 @@ class PlayLog : public CuePlayer, public NamePrompt, public MessageBox {
     // What take would give now, left in place.
     const Happenings& kept() const { return kept_; }
 
+    // What the log holds, to go on from later.
+    struct Snapshot {
+        Happenings kept;
+        Boxes boxes;
+    };
+    Snapshot snapshot() const { return {kept_, boxes_}; }
+    void restore(const Snapshot& snapshot) {
+        kept_ = snapshot.kept;
+        boxes_ = snapshot.boxes;
+    }
+
   private:
     CuePlayer& cues_;
     NamePrompt& prompt_;

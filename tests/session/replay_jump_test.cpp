@@ -59,8 +59,7 @@ long long lengthOf(const std::string& script) {
 struct Viewer {
     explicit Viewer(const std::string& script, bool canGoBack = true) {
         ReplayedPlay mode;
-        mode.script = textScript(script);
-        if (canGoBack) mode.reopen = [script] { return textScript(script); };
+        mode.script = canGoBack ? textScript(script) : pipedScript(script);
         session.emplace(window.stage(), window.player(), std::move(mode));
         session->load(solidPictures());
     }
@@ -106,7 +105,11 @@ TEST(ReplayJump, APipeGoesForwardButNotBack) {
     const std::string script = readRecording("short_rally");
     Viewer viewer(script, false);
     GameSession& session = *viewer.session;
-    ASSERT_TRUE(session.playTo(2000, false));
+    // A pipe's lines come on a thread of their own: the jump goes as far as they have come.
+    for (int tries = 0; tries < 10'000 && session.playTime() < 2000; ++tries) {
+        ASSERT_TRUE(session.playTo(2000, false));
+    }
+    ASSERT_GE(session.playTime(), 2000);
     const std::string there = snapshot(session.game());
     const long long at = session.playTime();
     EXPECT_FALSE(session.playTo(1000, false));

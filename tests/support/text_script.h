@@ -41,6 +41,14 @@ class TextScriptFile : public ScriptFile {
 
     bool mayWait() const override { return piped_; }
 
+    // Read again as a file on disk is; a pipe gives its bytes once.
+    std::unique_ptr<ScriptFile> readFrom(std::uint64_t offset) const override {
+        if (piped_) return nullptr;
+        const std::lock_guard lock(mutex_);
+        return std::make_unique<TextScriptFile>(
+            text_.substr(std::min<std::size_t>(offset, text_.size())));
+    }
+
     // The writer writes more, and goes when told to.
     void write(const std::string& more, bool writerStays) {
         const std::lock_guard lock(mutex_);
@@ -50,7 +58,7 @@ class TextScriptFile : public ScriptFile {
     }
 
   private:
-    std::mutex mutex_;
+    mutable std::mutex mutex_;
     std::condition_variable stirred_;
     std::string text_;
     std::size_t read_ = 0;
@@ -61,6 +69,14 @@ class TextScriptFile : public ScriptFile {
 
 inline std::unique_ptr<ScriptStream> textScript(std::string text) {
     return std::make_unique<ScriptStream>(std::make_unique<TextScriptFile>(std::move(text)));
+}
+
+// A script held in memory, read as a pipe whose writer wrote it all and went:
+// it is read once.
+inline std::unique_ptr<ScriptStream> pipedScript(std::string text) {
+    auto file = std::make_unique<TextScriptFile>(std::move(text), true);
+    file->write({}, false);
+    return std::make_unique<ScriptStream>(std::move(file));
 }
 
 // A replay of a script held in memory, answering its state lines on answers.
