@@ -40,6 +40,8 @@ class GameSession {
 
     // The state line of the game as it stands, with what happened since the last one.
     std::string state() { return runner_->state(); }
+    // The same line, leaving what happened in place for the next one.
+    std::string stateSoFar() const { return runner_->stateSoFar(); }
 
     bool replaying() const;
     // The pace the viewer picks for a replay still playing: it says how many
