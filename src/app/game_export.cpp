@@ -107,7 +107,7 @@ std::unique_ptr<ReplayFrames> FilmMaker::replay(ReplayFrames::Heard heard) {
         play.script = again_->readFrom(0);
     }
     if (!play.script) throw BadRecording(play.name + ": cannot be read again");
-    return std::make_unique<ReplayFrames>(std::move(play), std::move(heard));
+    return std::make_unique<ReplayFrames>(std::move(play), std::move(heard), moments_.from);
 }
 
 // Every frame's moment in turn, what comes before the first played unseen: a

@@ -27,7 +27,8 @@ class ReplayFrames {
   public:
     using Heard = std::function<void(Cue cue, long long atMs)>;
 
-    ReplayFrames(ReplayedPlay play, Heard heard);
+    // The film's first moment is startMs of play.
+    ReplayFrames(ReplayedPlay play, Heard heard, long long startMs = 0);
 
     // Plays the game on to the moment ms, heard but unseen; false where a
     // script from a pipe has not come so far yet, and is to be waited for.

@@ -56,8 +56,8 @@ class GameSession {
     RecordedBox recordedBox() const;
     // Plays a replay to the moment ms of play, as fast as it reads, from the
     // last snapshot before it that its check kept where that saves playing
-    // (back, or ahead of where it stands), else on, or back from its start:
-    // silent unless heard, showing no box on the way. False, changing
+    // (back, or, silent, ahead of where it stands), else on, or back from its
+    // start: silent unless heard, showing no box on the way. False, changing
     // nothing, for a jump back in a script that cannot be read again.
     bool playTo(long long ms, bool heard);
     // Told once, when a replay has played its last command, with whether it
@@ -103,7 +103,7 @@ class GameSession {
     void loadReplay(Viewing& replay);
     void replayMenu(Viewing& replay, const script::Menu& menu);
     void replayTick(Viewing& replay, GameClock clock);
-    bool jumpStart(Viewing& replay, long long ms);
+    bool jumpStart(Viewing& replay, long long ms, bool heard);
     // From the script's start where there is no snapshot.
     bool startReplayAgain(Viewing& replay, const ReplaySnapshot* from);
     void tellIfReplayEnded(Viewing& replay);

@@ -70,7 +70,7 @@ bool GameSession::playTo(long long ms, bool heard) {
     if (replay == nullptr) return false;
     replay->cues.hush(!heard);
     replay->view.hush();
-    const bool moved = jumpStart(*replay, ms);
+    const bool moved = jumpStart(*replay, ms, heard);
     if (moved) replay->replay->playTo(ms, *runner_);
     replay->cues.hush(false);
     const GameState& st = game().state();
@@ -80,11 +80,12 @@ bool GameSession::playTo(long long ms, bool heard) {
 }
 
 // A jump starts from the last snapshot before its moment where that lies
-// back, or ahead of where the replay stands; else a jump back starts from
-// the script's start, and a jump forward plays on.
-bool GameSession::jumpStart(Viewing& replay, long long ms) {
+// back, or, for a silent jump, ahead of where the replay stands; else a jump
+// back starts from the script's start, and a jump forward plays on: one
+// heard plays every cue on the way.
+bool GameSession::jumpStart(Viewing& replay, long long ms, bool heard) {
     const ReplaySnapshot* from = replay.snapshots ? replay.snapshots->before(ms) : nullptr;
-    if (from != nullptr && (ms < playTime() || from->playTime() > playTime())) {
+    if (from != nullptr && (ms < playTime() || (!heard && from->playTime() > playTime()))) {
         return startReplayAgain(replay, from);
     }
     return ms >= playTime() || startReplayAgain(replay, nullptr);

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <optional>
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "script/script_reader.h"
@@ -106,8 +108,10 @@ TEST(ReplayJump, APipeGoesForwardButNotBack) {
     Viewer viewer(script, false);
     GameSession& session = *viewer.session;
     // A pipe's lines come on a thread of their own: the jump goes as far as they have come.
-    for (int tries = 0; tries < 10'000 && session.playTime() < 2000; ++tries) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (session.playTime() < 2000 && std::chrono::steady_clock::now() < deadline) {
         ASSERT_TRUE(session.playTo(2000, false));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     ASSERT_GE(session.playTime(), 2000);
     const std::string there = snapshot(session.game());
