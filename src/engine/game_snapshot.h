@@ -11,11 +11,17 @@
 
 namespace zidolom {
 
-// Equal stamps side by side, row after row, from the drawing area's top left:
-// the stamp layer is mostly empty or black, so a game's few runs stand for it.
-struct StampRun {
-    uint32_t length = 0;
-    uint32_t stamp = Playfield::kNoStamp;
+// The stamp layer as runs of equal stamps, row after row from the drawing
+// area's top left: it is mostly empty or black, in short runs of few
+// stamps, so each run is its length and the place of its stamp in the
+// palette, each a number of 7 bits a byte, low bits first.
+struct StampRuns {
+    std::vector<uint32_t> palette;
+    std::vector<uint8_t> runs;
+
+    std::size_t bytes() const {
+        return palette.capacity() * sizeof(uint32_t) + runs.capacity();
+    }
 };
 
 // The playfield as it stands, without its sprites: a game restored from it
@@ -26,9 +32,9 @@ struct PlayfieldSnapshot {
     std::array<BrickSlot, Playfield::kSlots> bricks{};
     Element ball;
     Element paddle;
-    std::vector<StampRun> stamps;
+    StampRuns stamps;
 
-    std::size_t bytes() const { return sizeof(*this) + stamps.capacity() * sizeof(StampRun); }
+    std::size_t bytes() const { return sizeof(*this) + stamps.bytes(); }
 };
 
 // One of the game's clocks as the game last set it.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/ports.h"
 #include "records/record_ports.h"
@@ -32,16 +33,16 @@ class PlayLog : public CuePlayer, public NamePrompt, public MessageBox {
     // What take would give now, left in place.
     const Happenings& kept() const { return kept_; }
 
-    // What the log holds, to go on from later.
+    // What the log holds, to go on from later: hundreds of cues may wait for
+    // the next state line, so their short names are kept as one text.
     struct Snapshot {
-        Happenings kept;
+        std::string cues;
+        int prompts = 0;
+        std::vector<Happenings::Message> messages;
         Boxes boxes;
     };
-    Snapshot snapshot() const { return {kept_, boxes_}; }
-    void restore(const Snapshot& snapshot) {
-        kept_ = snapshot.kept;
-        boxes_ = snapshot.boxes;
-    }
+    Snapshot snapshot() const;
+    void restore(const Snapshot& snapshot);
 
   private:
     CuePlayer& cues_;

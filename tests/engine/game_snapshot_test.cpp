@@ -137,7 +137,7 @@ TEST(GameSnapshot, HoldsTheStampLayerAsRuns) {
     const GameSnapshot taken = played.fakes.game.snapshot();
     const auto pixels = static_cast<size_t>(field.width()) * field.height();
     EXPECT_NE(stampsOf(field), std::vector<uint32_t>(pixels, Playfield::kNoStamp));
-    EXPECT_LT(taken.field.stamps.size() * sizeof(StampRun), pixels * sizeof(uint32_t) / 20);
+    EXPECT_LT(taken.field.stamps.bytes(), pixels * sizeof(uint32_t) / 20);
 }
 
 }  // namespace
