@@ -31,7 +31,8 @@ struct ReplaySnapshot {
 // hundred, evenly spread.
 class ReplaySnapshots {
   public:
-    // A 10-hour game's snapshots take about 12 MB at most.
+    // What they may count before they are thinned, whatever the game's
+    // length: with the heap's own share, within 16 MB.
     static constexpr std::size_t kMostBytes = std::size_t{12} << 20;
     static constexpr long long kFirstSpacingMs = 1000;
 
