@@ -19,9 +19,7 @@ struct StampRuns {
     std::vector<uint32_t> palette;
     std::vector<uint8_t> runs;
 
-    std::size_t bytes() const {
-        return palette.capacity() * sizeof(uint32_t) + runs.capacity();
-    }
+    std::size_t bytes() const { return palette.capacity() * sizeof(uint32_t) + runs.capacity(); }
 };
 
 // The playfield as it stands, without its sprites: a game restored from it
