@@ -106,10 +106,13 @@ std::set<std::size_t> cutsOf(const std::vector<ScriptLine>& lines) {
 // whatever it held at the cut.
 TEST(RunnerSnapshot, ARestoredRunnerGoesOnAsTheOriginal) {
     const std::string script = promptedGames();
-    for (const char* word : {"answer-after", "piece", "refuse-save", "foreign-save", "state"}) {
-        ASSERT_TRUE(std::regex_search(script, std::regex("\n" + std::string(word) + "[ \n]")))
-            << word;
+    const std::regex held("\n(answer-after|piece|refuse-save|foreign-save|state)[ \n]");
+    std::set<std::string> found;
+    for (auto at = std::sregex_iterator(script.begin(), script.end(), held);
+         at != std::sregex_iterator(); ++at) {
+        found.insert((*at)[1]);
     }
+    EXPECT_EQ(found.size(), 5u);
     const std::vector<ScriptLine> lines = linesOf(script);
     for (const std::size_t cut : cutsOf(lines)) {
         std::ostringstream originalAnswers;
