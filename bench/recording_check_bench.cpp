@@ -1,6 +1,8 @@
 // How fast a kept game is played through before its replay window opens, read
-// from a file as --replay reads it: bytes a second, and the peak memory so far.
+// from a file as --replay reads it: bytes a second, and the peak memory so
+// far; and what the snapshots it keeps for the replay's jumps take.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <cstdio>
@@ -9,6 +11,7 @@
 #include <string>
 
 #include "session/recording_check.h"
+#include "session/solid_pictures.h"
 #include "steady_recording.h"
 #include "system/script_stream.h"
 
@@ -38,6 +41,30 @@ void BM_CheckRecording(benchmark::State& state) {
 }
 // Minutes of play: ten minutes, an hour, ten hours.
 BENCHMARK(BM_CheckRecording)->Arg(10)->Arg(60)->Arg(600)->Unit(benchmark::kMillisecond);
+
+// The check as --replay runs it, keeping snapshots of the replay on the way:
+// their count and the memory they take, as the snapshots count it and as
+// the heap grows while they are held.
+void BM_CheckKeepingSnapshots(benchmark::State& state) {
+    const auto path = steadyRecording(static_cast<int>(state.range(0)));
+    const auto bytes = static_cast<int64_t>(std::filesystem::file_size(path));
+    std::shared_ptr<const ReplaySnapshots> kept;
+    double heldMB = 0;
+    for (auto _ : state) {
+        kept.reset();
+        const std::size_t before = mallinfo2().uordblks;
+        auto opened = openScript(path.string(), std::cerr);
+        auto& script = *std::get<std::unique_ptr<ScriptStream>>(opened);
+        kept = checkRecording(script, solidPictures()).snapshots;
+        heldMB = static_cast<double>(mallinfo2().uordblks - before) / 1e6;
+    }
+    state.SetBytesProcessed(state.iterations() * bytes);
+    state.counters["snapshots"] = static_cast<double>(kept->count());
+    state.counters["counted_MB"] = static_cast<double>(kept->bytes()) / 1e6;
+    state.counters["heap_MB"] = heldMB;
+    state.counters["spacing_s"] = static_cast<double>(kept->spacingMs()) / 1000.0;
+}
+BENCHMARK(BM_CheckKeepingSnapshots)->Arg(60)->Arg(600)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zidolom

@@ -8,6 +8,7 @@
 #include "games_listing.h"
 #include "kept_run_sink.h"
 #include "platform/kept_games.h"
+#include "platform/pictures.h"
 #include "platform/qt_settings_store.h"
 #include "platform/records_file_place.h"
 #include "platform/terminal.h"
@@ -39,20 +40,18 @@ RecordedPlay recordingInto(std::unique_ptr<LineSink> sink, const std::string& ho
     return mode;
 }
 
-// The play time of the recording in the file at path, or why it cannot be
-// replayed, told before any window: played through headless, it meets the
-// rules every replay applies.
-std::variant<long long, std::string> checkedPlayTime(const std::string& path) {
+// The recording in the file at path, read from its open file, or why it
+// cannot be replayed, told before any window: played through headless on
+// the window's own pictures, it meets the rules every replay applies, and
+// the snapshots of the replay a jump starts from are kept on the way.
+std::variant<RecordingCheck, std::string> checked(const std::string& path, ScriptStream& whole) {
     std::error_code error;
     const std::uintmax_t bytes = std::filesystem::file_size(path, error);
     if (!error && bytes >= kToldCheckBytes && standardErrorIsATerminal()) {
         std::cerr << "zidolom: checking " << escaped(path) << " (" << bytes / 1'000'000
                   << " MB) before it plays" << std::endl;
     }
-    auto opened = openScript(path, std::cerr);
-    if (const auto* refusal = std::get_if<std::string>(&opened)) return *refusal;
-    ScriptStream& whole = *std::get<std::unique_ptr<ScriptStream>>(opened);
-    const RecordingCheck check = checkRecording(whole);
+    RecordingCheck check = checkRecording(whole, loadShippedPictures().engine);
     if (whole.bad()) return path + ": cannot be read: " + whole.readError();
     if (!check.fault.empty() && !check.anyCommand) {
         return path + ": not a Zidolom recording (line " + std::to_string(check.faultLine) +
@@ -60,32 +59,25 @@ std::variant<long long, std::string> checkedPlayTime(const std::string& path) {
     }
     if (!check.fault.empty()) return path + ": " + check.fault;
     if (!check.loaded) return path + ": holds no game";
-    return check.playTime;
+    return check;
 }
 
-// A file read again from its start for a jump back; none once it cannot be opened.
-std::unique_ptr<ScriptStream> reopened(const std::string& path) {
-    auto opened = openScript(path, std::cerr);
-    auto* script = std::get_if<std::unique_ptr<ScriptStream>>(&opened);
-    return script != nullptr ? std::move(*script) : nullptr;
-}
-
-// A file is checked whole before the window opens and then read again as it
-// plays; a script that comes through a pipe is checked as it plays. A player's
-// replay prints nothing: zidolom-sim answers a script's state lines, and only
-// a test asks the window to answer them too.
+// The file is opened once: checked whole before the window opens, then
+// played, and read again for every jump, from that one open file, whatever
+// becomes of its name. A script that comes through a pipe is checked as it
+// plays. A player's replay prints nothing: zidolom-sim answers a script's
+// state lines, and only a test asks the window to answer them too.
 std::variant<PlayMode, int> replayMode(const std::string& path, bool answering) {
-    ReplayedPlay mode;
-    std::error_code error;
-    if (std::filesystem::is_regular_file(path, error)) {
-        const auto checked = checkedPlayTime(path);
-        if (const auto* refusal = std::get_if<std::string>(&checked)) return mistake(*refusal);
-        mode.length = std::get<long long>(checked);
-        mode.reopen = [path] { return reopened(path); };
-    }
     auto opened = openScript(path, std::cerr);
     if (const auto* refusal = std::get_if<std::string>(&opened)) return mistake(*refusal);
+    ReplayedPlay mode;
     mode.script = std::move(std::get<std::unique_ptr<ScriptStream>>(opened));
+    if (const std::unique_ptr<ScriptStream> whole = mode.script->readFrom(0)) {
+        auto check = checked(path, *whole);
+        if (const auto* refusal = std::get_if<std::string>(&check)) return mistake(*refusal);
+        mode.length = std::get<RecordingCheck>(check).playTime;
+        mode.snapshots = std::move(std::get<RecordingCheck>(check).snapshots);
+    }
     mode.name = path;
     mode.answers = answering ? &std::cout : nullptr;
     mode.errors = &std::cerr;

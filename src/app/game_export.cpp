@@ -85,6 +85,8 @@ class FilmMaker {
     const MediaLibrary& media_;
     // Whether the request's script was taken by a play already.
     bool played_ = false;
+    // The script's open file for a second play; none for a pipe.
+    std::unique_ptr<ScriptStream> again_;
     Moments moments_;
     ExportProgress progress_;
     long long end_ = 0;
@@ -105,19 +107,22 @@ FilmMaker::FilmMaker(ExportRequest& request, MediaKind kind, const MediaLibrary&
                 moments_.end ? std::optional(*moments_.end - moments_.from) : std::nullopt,
                 plays(kind)) {}
 
-// The first play takes the script the command line opened; a second one reads it again.
+// The first play takes the script the command line opened; a second one
+// reads the same open file again, never its name, and both start at the
+// check's snapshots.
 std::unique_ptr<ReplayFrames> FilmMaker::replay(ReplayFrames::Heard heard) {
     ReplayedPlay play;
     play.name = request_.replay.name;
     play.length = request_.replay.length;
-    play.reopen = request_.replay.reopen;
+    play.snapshots = request_.replay.snapshots;
     if (!std::exchange(played_, true)) {
+        again_ = request_.replay.script->readFrom(0);
         play.script = std::move(request_.replay.script);
-    } else if (play.reopen) {
-        play.script = play.reopen();
+    } else if (again_) {
+        play.script = again_->readFrom(0);
     }
     if (!play.script) throw BadRecording(play.name + ": cannot be read again");
-    return std::make_unique<ReplayFrames>(std::move(play), std::move(heard));
+    return std::make_unique<ReplayFrames>(std::move(play), std::move(heard), moments_.from);
 }
 
 // Every frame's moment in turn, what comes before the first played unseen: a
@@ -253,7 +258,7 @@ std::optional<std::string> refusal(const ExportRequest& request,
     if (auto refused = tooShort(request, *kind)) return refused;
     if (auto refused = placeRefusal(request)) return refused;
     // A pipe gives its script once.
-    if (*kind == MediaKind::Gif && !request.replay.reopen) {
+    if (*kind == MediaKind::Gif && !request.replay.script->readFrom(0)) {
         return request.replay.name +
                ": a GIF plays the game twice, first to choose its colours, "
                "and a pipe gives it once";

@@ -10,10 +10,13 @@
 namespace zidolom {
 
 // The replay answers nothing and starts where its script does; the film's
-// maker says which moments it shows.
-ReplayFrames::ReplayFrames(ReplayedPlay play, Heard heard)
+// maker says which moments it shows. A film that starts late jumps silently,
+// from the snapshot before, to a cue's length before its start, and is heard
+// from there: the cues still sounding at its start began within that stretch.
+ReplayFrames::ReplayFrames(ReplayedPlay play, Heard heard, long long startMs)
     : cues_(*this, std::move(heard)),
       window_(pictures_, [&](MainWindow& window) { return replayIn(window, play); }) {
+    if (startMs > kLongestCueMs) session_->playTo(startMs - kLongestCueMs, false);
     window_.adjustSize();
     picture_ = QImage(window_.size(), QImage::Format_RGB32);
     const auto* field = window_.findChild<PlayfieldWidget*>();

@@ -27,7 +27,8 @@ class ReplayFrames {
   public:
     using Heard = std::function<void(Cue cue, long long atMs)>;
 
-    ReplayFrames(ReplayedPlay play, Heard heard);
+    // The film's first moment is startMs of play.
+    ReplayFrames(ReplayedPlay play, Heard heard, long long startMs = 0);
 
     // Plays the game on to the moment ms, heard but unseen; false where a
     // script from a pipe has not come so far yet, and is to be waited for.
@@ -44,6 +45,9 @@ class ReplayFrames {
     bool differed() const { return differed_; }
 
   private:
+    // Longer than the longest cue the game plays (0.22 s).
+    static constexpr long long kLongestCueMs = 250;
+
     void paintWindow();
     // The replay's session on the window that paints it, loaded.
     std::unique_ptr<GameSession> replayIn(MainWindow& window, ReplayedPlay& play);

@@ -9,6 +9,7 @@ void Game::SelectLevel(int16_t index) {
     const LevelPeriods& periods = kLevelPeriods[static_cast<size_t>(index)];
     if (BallTimer_ != nullptr) BallTimer_->setPeriod(periods.ball);
     if (PaddleTimer_ != nullptr) PaddleTimer_->setPeriod(periods.paddle);
+    periods_ = periods;
     st_.intLevel = index;
     controls_.mnuLevelChecked[static_cast<size_t>(index)] = true;
     writeScoreLabel();

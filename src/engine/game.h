@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/controls.h"
+#include "engine/game_snapshot.h"
 #include "engine/game_state.h"
 #include "engine/playfield.h"
 #include "engine/ports.h"
@@ -54,6 +55,12 @@ class Game {
     const Clock* BallTimer() const { return BallTimer_; }
     const Clock* PaddleTimer() const { return PaddleTimer_; }
 
+    // The game as it stands, to go on from later.
+    GameSnapshot snapshot() const;
+    // The game becomes the one snapshot held, its clocks set as they were; the
+    // game was loaded on the same pictures. The view hears that all changed.
+    void restore(const GameSnapshot& snapshot);
+
   private:
     void SelectLevel(int16_t index);
     void NewGame();
@@ -81,6 +88,8 @@ class Game {
     Controls controls_;
     Clock* BallTimer_ = nullptr;
     Clock* PaddleTimer_ = nullptr;
+    // The periods the clocks were last given, which the clocks do not tell.
+    LevelPeriods periods_{0, 0};
 };
 
 }  // namespace zidolom

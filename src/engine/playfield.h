@@ -9,6 +9,8 @@
 
 namespace zidolom {
 
+struct PlayfieldSnapshot;
+
 // An opaque picture as 0xAARRGGBB pixels, row by row.
 struct Sprite {
     int width = 0;
@@ -75,6 +77,10 @@ class Playfield {
     // kNoStamp where nothing is stamped, else an opaque pixel.
     uint32_t stampAt(int x, int y) const;
     const uint32_t* stamps() const { return stamps_.data(); }
+
+    PlayfieldSnapshot snapshot() const;
+    // Keeps its sprites; the whole area is repainted.
+    void restore(const PlayfieldSnapshot& snapshot);
 
   private:
     Rect clipped(Rect area) const;

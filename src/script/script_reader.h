@@ -37,7 +37,9 @@ class ScriptReader {
   public:
     static constexpr std::size_t kLongestLine = 65536;
 
-    explicit ScriptReader(std::istream& in) : in_(in), buffer_(kLongestLine + 1) {}
+    // Lines are counted on from linesBefore: a script read from the middle.
+    explicit ScriptReader(std::istream& in, int linesBefore = 0)
+        : in_(in), buffer_(kLongestLine + 1), number_(linesBefore) {}
 
     // The next command, or nothing at the end of the script.
     std::optional<ScriptLine> next();

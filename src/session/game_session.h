@@ -40,6 +40,8 @@ class GameSession {
 
     // The state line of the game as it stands, with what happened since the last one.
     std::string state() { return runner_->state(); }
+    // The same line, leaving what happened in place for the next one.
+    std::string stateSoFar() const { return runner_->stateSoFar(); }
 
     bool replaying() const;
     // The pace the viewer picks for a replay: it says how many of the
@@ -54,10 +56,11 @@ class GameSession {
     RecordedBox recordedBox() const;
     // The last box the replayed game opened, with its title and text.
     const PlayLog::Boxes& recordedBoxes() const { return runner_->boxesOpened(); }
-    // Plays a replay to the moment ms of play, forward, or back by playing it
-    // again from its start, as fast as it reads: silent unless heard, showing
-    // no box on the way. False, changing nothing, for a jump back in a script
-    // that cannot be read again.
+    // Plays a replay to the moment ms of play, as fast as it reads, from the
+    // last snapshot before it that its check kept where that saves playing
+    // (back, or, silent, ahead of where it stands), else on, or back from its
+    // start: silent unless heard, showing no box on the way. False, changing
+    // nothing, for a jump back in a script that cannot be read again.
     bool playTo(long long ms, bool heard);
     // Told once, when a replay has played its last command, with whether it
     // ended on a state the recording wrote otherwise than the game reached;
@@ -102,7 +105,9 @@ class GameSession {
     void loadReplay(Viewing& replay);
     void replayMenu(Viewing& replay, const script::Menu& menu);
     void replayTick(Viewing& replay, GameClock clock);
-    bool startReplayAgain(Viewing& replay);
+    bool jumpStart(Viewing& replay, long long ms, bool heard);
+    // From the script's start where there is no snapshot.
+    bool startReplayAgain(Viewing& replay, const ReplaySnapshot* from);
     void tellIfReplayEnded(Viewing& replay);
     void tellFault(Viewing& replay, const std::string& fault);
 

@@ -69,7 +69,7 @@ bool GameSession::playTo(long long ms, bool heard) {
     if (replay == nullptr) return false;
     replay->cues.hush(!heard);
     replay->view.hush();
-    const bool moved = ms >= playTime() || startReplayAgain(*replay);
+    const bool moved = jumpStart(*replay, ms, heard);
     if (moved) replay->replay->playTo(ms, *runner_);
     replay->cues.hush(false);
     const GameState& st = game().state();
@@ -78,16 +78,33 @@ bool GameSession::playTo(long long ms, bool heard) {
     return moved;
 }
 
-// A jump back plays the game again from the script's start, on a game of its
-// own; the pace picked stays, but no longer plays to the end.
-bool GameSession::startReplayAgain(Viewing& replay) {
-    std::unique_ptr<ScriptStream> script = replay.reopen ? replay.reopen() : nullptr;
+// A jump starts from the last snapshot before its moment where that lies
+// back, or, for a silent jump, ahead of where the replay stands; else a jump
+// back starts from the script's start, and a jump forward plays on: one
+// heard plays every cue on the way.
+bool GameSession::jumpStart(Viewing& replay, long long ms, bool heard) {
+    const ReplaySnapshot* from = replay.snapshots ? replay.snapshots->before(ms) : nullptr;
+    if (from != nullptr && (ms < playTime() || (!heard && from->playTime() > playTime()))) {
+        return startReplayAgain(replay, from);
+    }
+    return ms >= playTime() || startReplayAgain(replay, nullptr);
+}
+
+// The game is played again on a runner of its own, from the snapshot or the
+// script's start, as it read there; the pace picked stays, but no longer
+// plays to the end.
+bool GameSession::startReplayAgain(Viewing& replay, const ReplaySnapshot* from) {
+    const ScriptPlace place = from != nullptr ? from->place : ScriptPlace{};
+    std::unique_ptr<ScriptStream> script =
+        replay.source ? replay.source->readFrom(place.offset) : nullptr;
     if (!script) return false;
-    replay.replay = std::make_unique<Replay>(std::move(script));
+    replay.replay = std::make_unique<Replay>(std::move(script), place.lineNumber,
+                                             from != nullptr ? from->boxes : BoxWatch{});
     replay.pace.startAgain();
     replay.toldEnded = false;
     runner_ = makeRunner();
     runner_->loadAhead();
+    if (from != nullptr) runner_->restore(from->runner);
     replay.replay->begin(*runner_);
     return true;
 }

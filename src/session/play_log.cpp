@@ -31,4 +31,21 @@ Happenings PlayLog::take() {
     return std::exchange(kept_, Happenings{});
 }
 
+// A cue's name is a file's, which holds no line break.
+PlayLog::Snapshot PlayLog::snapshot() const {
+    Snapshot snapshot{{}, kept_.prompts, kept_.messages, boxes_};
+    for (const std::string& cue : kept_.cues) snapshot.cues += cue + '\n';
+    snapshot.cues.shrink_to_fit();
+    return snapshot;
+}
+
+void PlayLog::restore(const Snapshot& snapshot) {
+    kept_ = {{}, snapshot.prompts, snapshot.messages};
+    for (std::size_t at = 0, end = 0; at < snapshot.cues.size(); at = end + 1) {
+        end = snapshot.cues.find('\n', at);
+        kept_.cues.push_back(snapshot.cues.substr(at, end - at));
+    }
+    boxes_ = snapshot.boxes;
+}
+
 }  // namespace zidolom

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/ports.h"
 #include "records/record_ports.h"
@@ -34,6 +35,17 @@ class PlayLog : public CuePlayer, public NamePrompt, public MessageBox {
     Happenings take();
     // What take would give now, left in place.
     const Happenings& kept() const { return kept_; }
+
+    // What the log holds, to go on from later: hundreds of cues may wait for
+    // the next state line, so their short names are kept as one text.
+    struct Snapshot {
+        std::string cues;
+        int prompts = 0;
+        std::vector<Happenings::Message> messages;
+        Boxes boxes;
+    };
+    Snapshot snapshot() const;
+    void restore(const Snapshot& snapshot);
 
   private:
     CuePlayer& cues_;

@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "session/line_sink.h"
+#include "session/replay_snapshots.h"
 #include "system/script_stream.h"
 
 namespace zidolom {
@@ -45,9 +46,10 @@ struct ReplayedPlay {
     std::ostream* answers = nullptr;
     // Where a bad line that ends the replay is told; none: nowhere.
     std::ostream* errors = nullptr;
-    // Opens the script again from its start, for a jump back; none where it
-    // cannot be read twice (a pipe).
-    std::function<std::unique_ptr<ScriptStream>()> reopen;
+    // The replay at moments of its play, kept by the check of its file, for
+    // a jump to start from; none for a pipe. A file is read again through
+    // the script's own open file (ScriptStream::readFrom), never by name.
+    std::shared_ptr<const ReplaySnapshots> snapshots;
     // The whole game's play time in milliseconds, where it was measured before.
     std::optional<long long> length;
     // The moment the replay opens at, in milliseconds of play; none: its start.

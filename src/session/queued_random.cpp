@@ -8,7 +8,10 @@
 namespace zidolom {
 
 float QueuedRandom::Rnd() {
-    if (queued_.empty()) return unitFloat(static_cast<uint32_t>(generator_()));
+    if (queued_.empty()) {
+        ++drawn_;
+        return unitFloat(static_cast<uint32_t>(generator_()));
+    }
     const float draw = queued_.front();
     queued_.pop_front();
     return draw;
@@ -20,6 +23,13 @@ void QueuedRandom::queue(float draw) {
                           " draws waiting: a game takes a few between two ticks");
     }
     queued_.push_back(draw);
+}
+
+void QueuedRandom::restore(const Snapshot& snapshot) {
+    queued_.assign(snapshot.queued.begin(), snapshot.queued.end());
+    generator_.seed(kSeed);
+    generator_.discard(snapshot.drawn);
+    drawn_ = snapshot.drawn;
 }
 
 }  // namespace zidolom

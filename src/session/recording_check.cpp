@@ -1,7 +1,10 @@
 #include "session/recording_check.h"
 
+#include <utility>
+
 #include "script/script_error.h"
 #include "script/script_reader.h"
+#include "session/box_watch.h"
 #include "session/headless_stage.h"
 #include "session/script_runner.h"
 #include "session/solid_pictures.h"
@@ -10,8 +13,36 @@ namespace zidolom {
 
 namespace {
 
+// Keeps the replay as it stands after each line, where one is due.
+class SnapshotTaker {
+  public:
+    explicit SnapshotTaker(std::istream& script) : script_(script) {}
+
+    void after(const ScriptLine& line, const ScriptRunner& runner) {
+        boxes_.note(line.command, runner.boxesOpened());
+        // The comment after a state line is read as that state only just
+        // after it, so no snapshot lies between them.
+        if (!runner.loaded() || std::holds_alternative<script::State>(line.command) ||
+            !snapshots_->due(runner.playTime())) {
+            return;
+        }
+        const std::streamoff offset = script_.rdbuf()->pubseekoff(0, std::ios::cur, std::ios::in);
+        if (offset < 0) return;
+        snapshots_->keep(
+            {runner.snapshot(), boxes_, {static_cast<std::uint64_t>(offset), line.number}});
+    }
+
+    std::shared_ptr<const ReplaySnapshots> taken() { return std::move(snapshots_); }
+
+  private:
+    std::istream& script_;
+    BoxWatch boxes_;
+    std::shared_ptr<ReplaySnapshots> snapshots_ = std::make_shared<ReplaySnapshots>();
+};
+
 // Plays the lines until the first that ends a replay, writing down why.
-void playThrough(ScriptReader& reader, ScriptRunner& runner, RecordingCheck& check) {
+void playThrough(ScriptReader& reader, ScriptRunner& runner, RecordingCheck& check,
+                 SnapshotTaker* snapshots) {
     try {
         while (const std::optional<ScriptLine> line = reader.next()) {
             check.anyCommand = true;
@@ -27,6 +58,7 @@ void playThrough(ScriptReader& reader, ScriptRunner& runner, RecordingCheck& che
                 check.faultLine = line->number;
                 return;
             }
+            if (snapshots != nullptr) snapshots->after(*line, runner);
         }
         runner.scriptEnded();
     } catch (const ScriptError& error) {
@@ -37,14 +69,18 @@ void playThrough(ScriptReader& reader, ScriptRunner& runner, RecordingCheck& che
 
 }  // namespace
 
-RecordingCheck checkRecording(std::istream& script) {
+RecordingCheck checkRecording(std::istream& script, std::optional<Pictures> replayPictures) {
     HeadlessStage headless;
     ScriptRunner runner(headless.stage(), std::nullopt,
-                        [](const script::Load& load) { return solidPictures(load); },
+                        [&replayPictures](const script::Load& load) {
+                            return replayPictures ? *replayPictures : solidPictures(load);
+                        },
                         {.answers = nullptr, .keepLog = true, .replay = true});
     ScriptReader reader(script);
     RecordingCheck check;
-    playThrough(reader, runner, check);
+    std::optional<SnapshotTaker> snapshots;
+    if (replayPictures) snapshots.emplace(script);
+    playThrough(reader, runner, check, snapshots ? &*snapshots : nullptr);
     check.playTime = runner.playTime();
     if (runner.loaded()) {
         const GameState& ended = runner.game().state();
@@ -52,6 +88,7 @@ RecordingCheck checkRecording(std::istream& script) {
         check.score = ended.lngScore;
         check.balls = ended.intBalls;
     }
+    if (snapshots) check.snapshots = snapshots->taken();
     return check;
 }
 

@@ -1,7 +1,12 @@
 #pragma once
 
 #include <istream>
+#include <memory>
+#include <optional>
 #include <string>
+
+#include "engine/game.h"
+#include "session/replay_snapshots.h"
 
 namespace zidolom {
 
@@ -26,11 +31,16 @@ struct RecordingCheck {
     int balls = 0;
     // Whether its last line is a state it wrote, which the game reached there.
     bool endsOnItsState = false;
+    // Where the check was asked to keep them: the replay at moments of its
+    // play, to go on from at once. A stream that cannot tell its place keeps none.
+    std::shared_ptr<const ReplaySnapshots> snapshots;
 };
 
 // Plays the script as the game window would replay it, headless, keeping
 // nothing of it but the game. A read error of the stream ends it quietly:
-// the stream's bad() tells.
-RecordingCheck checkRecording(std::istream& script);
+// the stream's bad() tells. Given the pictures the replay will play on, it
+// plays on them too and keeps snapshots of the replay along the way.
+RecordingCheck checkRecording(std::istream& script,
+                              std::optional<Pictures> replayPictures = std::nullopt);
 
 }  // namespace zidolom

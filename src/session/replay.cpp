@@ -8,7 +8,10 @@
 
 namespace zidolom {
 
-Replay::Replay(std::unique_ptr<ScriptStream> script) : script_(std::move(script)) {}
+Replay::Replay(std::unique_ptr<ScriptStream> script) : Replay(std::move(script), 0, {}) {}
+
+Replay::Replay(std::unique_ptr<ScriptStream> script, int linesBefore, BoxWatch boxes)
+    : script_(std::move(script), linesBefore), boxes_(boxes) {}
 
 void Replay::tick(GameClock clock, ScriptRunner& runner) {
     int& waiting = waiting_[static_cast<size_t>(clock)];
@@ -44,7 +47,7 @@ bool Replay::play(ScriptRunner& runner) {
     const auto* tick = std::get_if<script::Tick>(&next_->command);
     if (tick == nullptr) {
         runner.run(next_->command);
-        noteBoxes(next_->command, runner);
+        boxes_.note(next_->command, runner.boxesOpened());
         next_.reset();
         return true;
     }
@@ -66,7 +69,7 @@ bool Replay::play(ScriptRunner& runner) {
     }
     --ticksLeft_;
     runner.tick(tick->clock);
-    noteBoxes(next_->command, runner);
+    boxes_.note(next_->command, runner.boxesOpened());
     return true;
 }
 
@@ -81,16 +84,6 @@ bool Replay::fetch() {
     if (!taken.fault.empty()) fail(taken.fault);
     ended_ = taken.ended;
     return false;
-}
-
-void Replay::noteBoxes(const script::Command& played, const ScriptRunner& runner) {
-    const bool playersOwn =
-        std::holds_alternative<script::Key>(played) || std::holds_alternative<script::Menu>(played);
-    if (playersOwn) openBox_ = RecordedBox::None;
-    const PlayLog::Boxes& boxes = runner.boxesOpened();
-    if (boxes.opened == boxesSeen_) return;
-    boxesSeen_ = boxes.opened;
-    openBox_ = boxes.lastWasPrompt ? RecordedBox::NamePrompt : RecordedBox::Message;
 }
 
 void Replay::fail(const std::string& what) {

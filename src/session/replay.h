@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "session/box_watch.h"
 #include "session/recorded_box.h"
 #include "session/script_read_ahead.h"
 #include "session/script_runner.h"
@@ -24,6 +25,9 @@ namespace zidolom {
 class Replay {
   public:
     explicit Replay(std::unique_ptr<ScriptStream> script);
+    // Goes on with a script read from just after its line linesBefore, the
+    // boxes seen as they were there.
+    Replay(std::unique_ptr<ScriptStream> script, int linesBefore, BoxWatch boxes);
 
     // Carries out what has come of the script up to its first tick.
     void begin(ScriptRunner& runner) { advance(runner); }
@@ -37,7 +41,7 @@ class Replay {
     // The box the recorded player had open at this point of the game. A
     // recording keeps no moment at which a box closed, so it stays open
     // until the player's next key or menu command.
-    RecordedBox openBox() const { return openBox_; }
+    RecordedBox openBox() const { return boxes_.open; }
 
     bool ended() const { return ended_; }
     // What ended the replay early, as "line N: ...", or nothing.
@@ -54,7 +58,6 @@ class Replay {
     // The next line, once it has come; false while it has not, or at the end.
     bool fetch();
     void fail(const std::string& what);
-    void noteBoxes(const script::Command& played, const ScriptRunner& runner);
 
     // A real tick waits for the script at most this long behind the other clock's.
     static constexpr int kMostWaiting = 2;
@@ -72,8 +75,7 @@ class Replay {
     std::array<int, 2> waiting_{};
     // While playing to a moment: its play time. Ticks then come without waiting.
     std::optional<long long> target_;
-    RecordedBox openBox_ = RecordedBox::None;
-    long long boxesSeen_ = 0;
+    BoxWatch boxes_;
 };
 
 }  // namespace zidolom

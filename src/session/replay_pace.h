@@ -34,7 +34,8 @@ class ReplayPace {
     // Plays the rest of the script at once, whatever the speed or pause;
     // nothing changes the pace after that.
     void playToEnd();
-    // The replay plays again from its start: at the speed picked, not to the end.
+    // The replay plays again from where a jump starts it: at the speed
+    // picked, not to the end.
     void startAgain();
 
     // The speed as a power of two: 0 is the recorded pace.

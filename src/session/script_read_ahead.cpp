@@ -6,8 +6,8 @@
 
 namespace zidolom {
 
-ScriptReadAhead::ScriptReadAhead(std::unique_ptr<ScriptStream> script)
-    : script_(std::move(script)), reader_(*script_) {
+ScriptReadAhead::ScriptReadAhead(std::unique_ptr<ScriptStream> script, int linesBefore)
+    : script_(std::move(script)), reader_(*script_, linesBefore) {
     if (script_->mayWait()) reading_ = std::thread([this] { read(); });
 }
 

@@ -30,7 +30,8 @@ class ScriptReadAhead {
         std::string fault;
     };
 
-    explicit ScriptReadAhead(std::unique_ptr<ScriptStream> script);
+    // The script's lines are counted on from linesBefore.
+    explicit ScriptReadAhead(std::unique_ptr<ScriptStream> script, int linesBefore = 0);
     // Stops reading, even a read waiting for a pipe's writer, and waits for
     // the reading thread to end.
     ~ScriptReadAhead();

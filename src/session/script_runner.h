@@ -16,6 +16,7 @@
 #include "session/memory_store.h"
 #include "session/play_log.h"
 #include "session/queued_random.h"
+#include "session/runner_snapshot.h"
 #include "session/scripted_prompt.h"
 
 namespace zidolom {
@@ -96,6 +97,14 @@ class ScriptRunner {
     const PlayLog::Boxes& boxesOpened() const { return log_.boxes(); }
     // How many cues, prompts and messages the next state line lists.
     std::size_t happeningsKept() const;
+
+    // A scripted game, loaded, as it stands between two lines. Throws
+    // ScriptError on a player's game or before the load.
+    RunnerSnapshot snapshot() const;
+    // The runner goes on from the snapshot, its game loaded first where it
+    // was not; what it shows and plays on stays its own. Throws ScriptError
+    // on a player's game.
+    void restore(const RunnerSnapshot& snapshot);
 
     // The record table the script's store lines fill. Throws ScriptError
     // on a player's game, which has none.

@@ -41,21 +41,25 @@ struct GameSession::Recording {
 
 struct GameSession::Viewing {
     Viewing(ReplayedPlay play, const Stage& stage)
-        : replay(std::make_unique<Replay>(std::move(play.script))),
+        : source(play.script->readFrom(0)),
+          replay(std::make_unique<Replay>(std::move(play.script))),
           name(std::move(play.name)),
           answers(play.answers),
           errors(play.errors),
-          reopen(std::move(play.reopen)),
+          snapshots(std::move(play.snapshots)),
           length(play.length),
           from(play.from),
           cues(stage.cues),
           view(stage.view) {}
 
+    // The script's open file, never read itself: each replay after a jump
+    // reads it again from where it goes on. None for a pipe.
+    std::unique_ptr<ScriptStream> source;
     std::unique_ptr<Replay> replay;
     std::string name;
     std::ostream* answers;
     std::ostream* errors;
-    std::function<std::unique_ptr<ScriptStream>()> reopen;
+    std::shared_ptr<const ReplaySnapshots> snapshots;
     std::optional<long long> length;
     std::optional<long long> from;
     // The viewer's own sound switch, and the window hushed during a jump.

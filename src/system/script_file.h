@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -37,6 +38,13 @@ class ScriptFile {
     // Whether a read may wait for a writer (a pipe, a terminal); a file on
     // disk has all its bytes at hand.
     virtual bool mayWait() const = 0;
+    // The same open file read again from the byte at offset, with a place
+    // of its own in it, whatever has come of its name since it was opened;
+    // none for a pipe or a terminal, which give their bytes once.
+    virtual std::unique_ptr<ScriptFile> readFrom(std::uint64_t offset) const {
+        static_cast<void>(offset);
+        return nullptr;
+    }
 };
 
 }  // namespace zidolom

@@ -4,8 +4,10 @@
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <span>
 #include <system_error>
 
@@ -43,19 +45,20 @@ int firstStirring(std::span<pollfd> files, int milliseconds) {
     return -1;
 }
 
-// A script's open file, read once it stirs, and a pipe of its own that stop
-// writes into, so a read waiting for a slow writer can be given up.
-class PosixScriptFile : public ScriptFile {
+// A pipe's (or a terminal's) open file, read once it stirs, and a pipe of
+// its own that stop writes into, so a read waiting for a slow writer can be
+// given up.
+class PipeScriptFile : public ScriptFile {
   public:
-    PosixScriptFile(int descriptor, std::array<int, 2> stopPipe, bool onDisk)
-        : descriptor_(descriptor), stopPipe_(stopPipe), onDisk_(onDisk) {}
-    ~PosixScriptFile() override {
+    PipeScriptFile(int descriptor, std::array<int, 2> stopPipe)
+        : descriptor_(descriptor), stopPipe_(stopPipe) {}
+    ~PipeScriptFile() override {
         ::close(descriptor_);
         ::close(stopPipe_[0]);
         ::close(stopPipe_[1]);
     }
-    PosixScriptFile(const PosixScriptFile&) = delete;
-    PosixScriptFile& operator=(const PosixScriptFile&) = delete;
+    PipeScriptFile(const PipeScriptFile&) = delete;
+    PipeScriptFile& operator=(const PipeScriptFile&) = delete;
 
     std::size_t read(char* buffer, std::size_t size) override {
         std::array<pollfd, 2> files{{{stopPipe_[0], POLLIN, 0}, {descriptor_, POLLIN, 0}}};
@@ -74,12 +77,52 @@ class PosixScriptFile : public ScriptFile {
         [[maybe_unused]] const ssize_t written = ::write(stopPipe_[1], &stopped, 1);
     }
 
-    bool mayWait() const override { return !onDisk_; }
+    bool mayWait() const override { return true; }
 
   private:
     int descriptor_;
     std::array<int, 2> stopPipe_;
-    bool onDisk_;
+};
+
+// An open file descriptor, closed once nothing reads through it.
+struct OpenFile {
+    explicit OpenFile(int descriptor) : descriptor(descriptor) {}
+    ~OpenFile() { ::close(descriptor); }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+
+    const int descriptor;
+};
+
+// A file on disk, read at a place of its own with pread, so that every
+// reader of the one file opened reads the same bytes, whatever becomes of
+// its name.
+class DiskScriptFile : public ScriptFile {
+  public:
+    DiskScriptFile(std::shared_ptr<const OpenFile> file, std::uint64_t place)
+        : file_(std::move(file)), place_(place) {}
+
+    std::size_t read(char* buffer, std::size_t size) override {
+        if (stopped_) return 0;
+        ssize_t got = 0;
+        do {
+            got = ::pread(file_->descriptor, buffer, size, static_cast<off_t>(place_));
+        } while (got == -1 && errno == EINTR);
+        if (got == -1) throw std::system_error(errno, std::generic_category());
+        place_ += static_cast<std::uint64_t>(got);
+        return static_cast<std::size_t>(got);
+    }
+
+    void stop() override { stopped_ = true; }
+    bool mayWait() const override { return false; }
+    std::unique_ptr<ScriptFile> readFrom(std::uint64_t offset) const override {
+        return std::make_unique<DiskScriptFile>(file_, offset);
+    }
+
+  private:
+    std::shared_ptr<const OpenFile> file_;
+    std::uint64_t place_;
+    std::atomic<bool> stopped_ = false;
 };
 
 // Whether the pipe brings something (or its writer goes) within the time; -1 waits for ever.
@@ -117,13 +160,16 @@ std::variant<std::unique_ptr<ScriptFile>, std::string> ScriptFile::open(const st
     } catch (const std::system_error& failed) {
         return refuse(cannotRead(path, failed.code().value()));
     }
+    if (S_ISREG(status.st_mode)) {
+        return std::make_unique<DiskScriptFile>(std::make_shared<const OpenFile>(descriptor), 0);
+    }
     // From here on a read waits for the pipe's writer rather than find nothing.
     if (const std::error_code error = makeBlocking(descriptor)) {
         return refuse(cannotRead(path, error.value()));
     }
     std::array<int, 2> stopPipe{};
     if (!openStopPipe(stopPipe)) return refuse(cannotRead(path, errno));
-    return std::make_unique<PosixScriptFile>(descriptor, stopPipe, S_ISREG(status.st_mode));
+    return std::make_unique<PipeScriptFile>(descriptor, stopPipe);
 }
 
 }  // namespace zidolom

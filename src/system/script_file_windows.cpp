@@ -1,6 +1,8 @@
 #include <windows.h>
 
 #include <atomic>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <system_error>
 
@@ -43,10 +45,55 @@ class WindowsScriptFile : public ScriptFile {
         CancelIoEx(file_, nullptr);
     }
 
-    bool mayWait() const override { return GetFileType(file_) != FILE_TYPE_DISK; }
+    bool mayWait() const override { return true; }
 
   private:
     HANDLE file_;
+    std::atomic<bool> stopped_ = false;
+};
+
+// An open handle, closed once nothing reads through it.
+struct OpenFile {
+    explicit OpenFile(HANDLE handle) : handle(handle) {}
+    ~OpenFile() { CloseHandle(handle); }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+
+    const HANDLE handle;
+};
+
+// A file on disk, each reader at a place of its own given with every read,
+// so that every reader of the one file opened reads the same bytes, whatever
+// becomes of its name.
+class DiskScriptFile : public ScriptFile {
+  public:
+    DiskScriptFile(std::shared_ptr<const OpenFile> file, std::uint64_t place)
+        : file_(std::move(file)), place_(place) {}
+
+    std::size_t read(char* buffer, std::size_t size) override {
+        if (stopped_) return 0;
+        OVERLAPPED at{};
+        at.Offset = static_cast<DWORD>(place_);
+        at.OffsetHigh = static_cast<DWORD>(place_ >> 32);
+        DWORD got = 0;
+        if (!ReadFile(file_->handle, buffer, static_cast<DWORD>(size), &got, &at)) {
+            const DWORD error = GetLastError();
+            if (error == ERROR_HANDLE_EOF) return 0;
+            throw std::system_error(static_cast<int>(error), std::system_category());
+        }
+        place_ += got;
+        return got;
+    }
+
+    void stop() override { stopped_ = true; }
+    bool mayWait() const override { return false; }
+    std::unique_ptr<ScriptFile> readFrom(std::uint64_t offset) const override {
+        return std::make_unique<DiskScriptFile>(file_, offset);
+    }
+
+  private:
+    std::shared_ptr<const OpenFile> file_;
+    std::uint64_t place_;
     std::atomic<bool> stopped_ = false;
 };
 
@@ -65,6 +112,9 @@ std::variant<std::unique_ptr<ScriptFile>, std::string> ScriptFile::open(const st
                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return cannotRead(path, GetLastError());
+    if (GetFileType(file) == FILE_TYPE_DISK) {
+        return std::make_unique<DiskScriptFile>(std::make_shared<const OpenFile>(file), 0);
+    }
     return std::make_unique<WindowsScriptFile>(file);
 }
 

@@ -29,8 +29,22 @@ ScriptStream::FileBuffer::int_type ScriptStream::FileBuffer::underflow() {
         throw;
     }
     if (got == 0) return traits_type::eof();
+    before_ += static_cast<std::uint64_t>(egptr() - eback());
     setg(piece_.data(), piece_.data(), piece_.data() + got);
     return traits_type::to_int_type(piece_[0]);
+}
+
+ScriptStream::FileBuffer::pos_type ScriptStream::FileBuffer::seekoff(
+    off_type offset, std::ios_base::seekdir way, std::ios_base::openmode which) {
+    if (offset != 0 || way != std::ios_base::cur || which != std::ios_base::in) {
+        return pos_type(off_type(-1));
+    }
+    return pos_type(static_cast<off_type>(before_) + (gptr() - eback()));
+}
+
+std::unique_ptr<ScriptStream> ScriptStream::readFrom(std::uint64_t offset) const {
+    std::unique_ptr<ScriptFile> file = buffer_.file().readFrom(offset);
+    return file ? std::make_unique<ScriptStream>(std::move(file)) : nullptr;
 }
 
 std::variant<std::unique_ptr<ScriptStream>, std::string> openScript(const std::string& path,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <istream>
 #include <memory>
 #include <ostream>
@@ -24,6 +25,9 @@ class ScriptStream : public std::istream {
     void stop() { buffer_.stop(); }
     const std::string& readError() const { return buffer_.readError(); }
     bool mayWait() const { return buffer_.mayWait(); }
+    // The same open file as a stream of its own from the byte at offset;
+    // none for a pipe. Its place, as tellg tells it, counts from there.
+    std::unique_ptr<ScriptStream> readFrom(std::uint64_t offset) const;
 
   private:
     class FileBuffer : public std::streambuf {
@@ -32,12 +36,18 @@ class ScriptStream : public std::istream {
         void stop() { file_->stop(); }
         bool mayWait() const { return file_->mayWait(); }
         const std::string& readError() const { return readError_; }
+        const ScriptFile& file() const { return *file_; }
 
       protected:
         int_type underflow() override;
+        // Only the place as it stands: the stream cannot be moved.
+        pos_type seekoff(off_type offset, std::ios_base::seekdir way,
+                         std::ios_base::openmode which) override;
 
       private:
         std::unique_ptr<ScriptFile> file_;
+        // The bytes read before the piece in the buffer.
+        std::uint64_t before_ = 0;
         std::vector<char> piece_;
         std::string readError_;
     };

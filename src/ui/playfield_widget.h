@@ -23,7 +23,7 @@ class PlayfieldWidget : public QWidget {
 
     // A region of the drawing area changed; it is repainted with the next frame.
     void areaChanged(const Rect& area);
-    // The field shown from now on: a replay played again from its start has
+    // The field shown from now on: a replay played again after a jump has
     // a game of its own.
     void showField(const Playfield& field) { field_ = &field; }
 

@@ -138,9 +138,10 @@ class ReplayPaceTest(unittest.TestCase):
                         "End did not play the rest at once")
 
     def test_jumps_land_on_zidolom_sims_states(self):
-        """Right plays on at once, Left and Home play the game again from its
-        start: every state line on the way is answered as zidolom-sim answers
-        it, so the answers are runs from the first, each zidolom-sim's own."""
+        """Right, Left and Home go on from the snapshot the check kept before their
+        moment (Home from the start): every state line played on the way is answered
+        as zidolom-sim answers it, so the answers are runs, each a stretch of
+        zidolom-sim's own, the last one from the first to the end."""
         game = self.replay(self.told)
         poll(lambda: True if game.answers() else None, 60, what="the first state line")
         for key in ("Right", "Right", "Right", "Left", "Home"):
@@ -148,14 +149,22 @@ class ReplayPaceTest(unittest.TestCase):
             time.sleep(0.3)
         game.press("End")
         answers = self.answers_at_the_end(game)
-        starts = [i for i, answer in enumerate(answers) if answer == self.told_answers[0]]
-        runs = [answers[a:b] for a, b in zip(starts, starts[1:] + [len(answers)])]
-        self.assertEqual(starts[0], 0)
-        self.assertEqual(len(runs), 3, "the replay did not start again on Left and on Home")
-        for run in runs:
-            self.assertEqual(run, self.told_answers[:len(run)])
-        self.assertEqual(runs[-1], self.told_answers)
-
+        told = self.told_answers
+        self.assertTrue(all(answer in told for answer in answers), "a state zidolom-sim never gave")
+        # Each run goes on where zidolom-sim's answers go on; a jump starts another.
+        runs, place = [], None
+        for answer in answers:
+            if place is not None and place + 1 < len(told) and told[place + 1] == answer:
+                place += 1
+                runs[-1].append((place, answer))
+            else:
+                place = told.index(answer)
+                runs.append([(place, answer)])
+        self.assertEqual(answers[0], told[0])
+        self.assertGreaterEqual(len(runs), 3, "the replay did not start again on Left and on Home")
+        backs = [b for a, b in zip(runs, runs[1:]) if b[0][0] <= a[-1][0]]
+        self.assertGreaterEqual(len(backs), 2, "Left and Home did not go back")
+        self.assertEqual([answer for _, answer in runs[-1]], told)
 
 if __name__ == "__main__":
     e2e_case.main()

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <optional>
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "script/script_reader.h"
@@ -59,8 +61,7 @@ long long lengthOf(const std::string& script) {
 struct Viewer {
     explicit Viewer(const std::string& script, bool canGoBack = true) {
         ReplayedPlay mode;
-        mode.script = textScript(script);
-        if (canGoBack) mode.reopen = [script] { return textScript(script); };
+        mode.script = canGoBack ? textScript(script) : pipedScript(script);
         session.emplace(window.stage(), window.player(), std::move(mode));
         session->load(solidPictures());
     }
@@ -106,7 +107,13 @@ TEST(ReplayJump, APipeGoesForwardButNotBack) {
     const std::string script = readRecording("short_rally");
     Viewer viewer(script, false);
     GameSession& session = *viewer.session;
-    ASSERT_TRUE(session.playTo(2000, false));
+    // A pipe's lines come on a thread of their own: the jump goes as far as they have come.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (session.playTime() < 2000 && std::chrono::steady_clock::now() < deadline) {
+        ASSERT_TRUE(session.playTo(2000, false));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_GE(session.playTime(), 2000);
     const std::string there = snapshot(session.game());
     const long long at = session.playTime();
     EXPECT_FALSE(session.playTo(1000, false));
