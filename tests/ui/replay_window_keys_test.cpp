@@ -16,10 +16,10 @@ const std::string kMinute = "load\ntick paddle 6000\n";
 const QString kReplay = QStringLiteral("VORLO Zidolom 1.1 – Snimka ");
 const QString kEnded = QStringLiteral("VORLO Zidolom 1.1 – Snimka je završila");
 
-// The minute replayed from a file, which can be read again for a jump back.
+// The minute replayed as from a file, which can be read again for a jump back.
 zidolom::ReplayedPlay minuteFrom(long long from, std::ostream& answers) {
     zidolom::ReplayedPlay mode = zidolom::replayOf(kMinute, answers);
-    mode.reopen = [] { return zidolom::textScript(kMinute); };
+    mode.script = zidolom::textScript(kMinute);
     mode.length = 60'000;
     mode.from = from;
     return mode;
