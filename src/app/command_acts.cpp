@@ -10,12 +10,12 @@
 #include "platform/kept_games.h"
 #include "platform/qt_settings_store.h"
 #include "platform/records_file_place.h"
-#include "platform/terminal.h"
 #include "record_games.h"
 #include "script/script_words.h"
 #include "session/recording_check.h"
 #include "session/recording_file_sink.h"
 #include "system/script_stream.h"
+#include "system/terminal.h"
 #include "told_mistake.h"
 #include "ui/version.h"
 
