@@ -6,6 +6,7 @@ cannot creep into a Qt-free file unseen. Only the POSIX twins are left out."""
 import json
 import pathlib
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -53,6 +54,8 @@ def compiled_for_windows():
     return {pathlib.Path(c["file"]).resolve().relative_to(SOURCE).as_posix() for c in commands}
 
 
+# The test command installs it; a tree built without it skips this test.
+@unittest.skipUnless(shutil.which("x86_64-w64-mingw32-g++-posix"), "no MinGW-w64 compiler")
 class WindowsBuildTest(unittest.TestCase):
     def test_every_qt_free_file_is_compiled_for_windows(self):
         buildable = windows_buildable()
