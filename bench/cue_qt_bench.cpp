@@ -21,8 +21,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/openal_cue_player.h"
-#include "platform/openal_output.h"
+#include "sound/openal_cue_player.h"
+#include "sound/openal_output.h"
 
 namespace {
 

@@ -13,7 +13,7 @@ set(ZIDOLOM_CUE_FILES
 # The sound output's settings (short mixing periods) lie next to every
 # executable that plays cues, installed or built, where OpenAL Soft looks for
 # them: alsoft.ini on Windows, alsoft.conf elsewhere.
-set(ZIDOLOM_SOUND_SETTINGS ${PROJECT_SOURCE_DIR}/src/platform/alsoft.conf)
+set(ZIDOLOM_SOUND_SETTINGS ${PROJECT_SOURCE_DIR}/src/sound/alsoft.conf)
 if(WIN32)
     set(ZIDOLOM_SOUND_SETTINGS_NAME alsoft.ini)
 else()

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: unit,
 # simulator scripts, Qt (headless), sound, real-window and packaging tests; then
-# the Qt-free unit tests again under AddressSanitizer and UndefinedBehaviorSanitizer,
-# built for Windows and run under Wine, and built against LLVM's libc++ (the C++
-# library macOS has); one whole game with the real game built under the
-# sanitizers, and a minute of fuzzing the simulator's script language.
+# the Qt-free unit tests again, built with clang against LLVM's libc++ (the C++
+# library macOS has) under AddressSanitizer and UndefinedBehaviorSanitizer
+# beside a minute of fuzzing the simulator's script language, and built for
+# Windows and run under Wine; and one whole game with the real game built
+# under the sanitizers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -17,11 +18,21 @@ jobs=$(nproc)
 cmake -S . -B build -DBUILD_TESTING=ON -DZIDOLOM_BENCHMARKS=ON -DCMAKE_BUILD_TYPE=Release \
     -DZIDOLOM_WERROR=ON
 cmake --build build -j"$jobs"
-(cd build && ctest --output-on-failure -j"$jobs")
+# Most of these tests wait on windows, games and sound servers rather than the
+# processor, so three run for each processor.
+(cd build && ctest --output-on-failure -j"$((3 * jobs))")
 
-cmake -S . -B build-sanitize -DZIDOLOM_GUI=OFF -DZIDOLOM_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DZIDOLOM_WERROR=ON
-cmake --build build-sanitize -j"$jobs"
-(cd build-sanitize && ctest --output-on-failure -j"$jobs")
+# The Qt-free part with clang against libc++ (the C++ library macOS has),
+# under AddressSanitizer and UndefinedBehaviorSanitizer, with the script
+# fuzzer: every unit test and tests/sim script, and a minute of fuzzing the
+# simulator's script language beside them. GoogleTest is built alongside,
+# since Debian's is built for libstdc++; a finding is left in
+# build-clang/tests/fuzz/fuzzing/findings.
+cmake -S . -B build-clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS=-stdlib=libc++ \
+    -DZIDOLOM_GUI=OFF -DZIDOLOM_SANITIZE=ON -DZIDOLOM_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DZIDOLOM_GTEST_SOURCE=/usr/src/googletest -DZIDOLOM_WERROR=ON
+cmake --build build-clang -j"$jobs"
+(cd build-clang && ctest --output-on-failure -j"$jobs")
 
 # The Qt-free part for Windows: cross-built with MinGW-w64, its unit tests run
 # under Wine in a prefix of the build's own, and every tests/sim script through
@@ -32,21 +43,7 @@ cmake -S . -B build-mingw -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DZIDOLOM
 cmake --build build-mingw -j"$jobs"
 (cd build-mingw && ctest --output-on-failure -j"$jobs")
 
-# The Qt-free part against libc++, with clang; GoogleTest is built alongside,
-# since Debian's is built for libstdc++.
-cmake -S . -B build-libcxx -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS=-stdlib=libc++ \
-    -DZIDOLOM_GUI=OFF -DZIDOLOM_GTEST_SOURCE=/usr/src/googletest -DZIDOLOM_WERROR=ON
-cmake --build build-libcxx -j"$jobs"
-(cd build-libcxx && ctest --output-on-failure -j"$jobs")
-
 # The real game under the sanitizers: only the game is built, for one whole game.
 cmake -S . -B build-asan-game -DZIDOLOM_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DZIDOLOM_WERROR=ON
 cmake --build build-asan-game -j"$jobs" --target zidolom
 (cd build-asan-game && ctest --output-on-failure -L sanitized)
-
-# The script fuzzer needs clang's libFuzzer; a finding is left in
-# build-fuzz/tests/fuzz/fuzzing/findings.
-cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DZIDOLOM_GUI=OFF \
-    -DZIDOLOM_SANITIZE=ON -DZIDOLOM_FUZZ=ON
-cmake --build build-fuzz -j"$jobs" --target sim_script_fuzzer
-(cd build-fuzz && ctest --output-on-failure -L fuzz)

@@ -13,14 +13,14 @@
 #include "media/media_library.h"
 #include "media/sound_track.h"
 #include "media_module.h"
-#include "platform/cue_files.h"
-#include "platform/cue_samples.h"
 #include "platform/part_file.h"
-#include "platform/stop_requests.h"
-#include "platform/terminal.h"
 #include "replay_frames.h"
 #include "script/script_words.h"
 #include "session/play_clock.h"
+#include "sound/cue_files.h"
+#include "sound/cue_samples.h"
+#include "system/stop_requests.h"
+#include "system/terminal.h"
 #include "told_mistake.h"
 
 namespace zidolom {

@@ -2,12 +2,12 @@
 #include <QDir>
 #include <QScreen>
 
+#include "app/desktop_ports.h"
 #include "command_acts.h"
 #include "command_line.h"
 #include "platform/close_signals.h"
-#include "platform/desktop_ports.h"
 #include "platform/display_setup.h"
-#include "platform/quiet_sound_libraries.h"
+#include "sound/quiet_sound_libraries.h"
 #include "told_mistake.h"
 #include "ui/qt_texts_croatian.h"
 #include "ui/version.h"

@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "app/desktop_ports.h"
 #include "engine/ports.h"
-#include "platform/desktop_ports.h"
 #include "platform/game_clocks.h"
 #include "session/game_session.h"
 #include "session/play_mode.h"

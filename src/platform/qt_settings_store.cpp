@@ -13,12 +13,7 @@
 #include <optional>
 
 #include "platform/records_file_place.h"
-
-#if defined(Q_OS_WIN)
-#include <windows.h>
-#else
-#include <cstdio>
-#endif
+#include "system/replace_file.h"
 
 namespace zidolom {
 
@@ -76,13 +71,8 @@ QString realFile(const QString& path) {
 
 // Replaces `to` with `from` in one step.
 bool renameOver(const QString& from, const QString& to) {
-#if defined(Q_OS_WIN)
-    return MoveFileExW(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(from).utf16()),
-                       reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(to).utf16()),
-                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
-#else
-    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
-#endif
+    return replaceFile(QDir::toNativeSeparators(from).toStdString(),
+                       QDir::toNativeSeparators(to).toStdString());
 }
 
 // The new file of a write, beside the file it replaces; its name starts with

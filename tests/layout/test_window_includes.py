@@ -12,7 +12,7 @@ SOURCE = pathlib.Path(__file__).resolve().parents[2]
 QUOTED = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.MULTILINE)
 ANGLED = re.compile(r'^\s*#\s*include\s*<([^>]+)>', re.MULTILINE)
 SOUND_LIBRARIES = ("AL/", "sndfile")
-DESKTOP_ONLY = {"platform/desktop_ports.h", "platform/openal_cue_player.h",
+DESKTOP_ONLY = {"app/desktop_ports.h", "sound/openal_cue_player.h",
                 "platform/qt_settings_store.h"}
 SESSION_ONLY = {"session/game_session.h", "session/memory_store.h", "system/script_stream.h"}
 

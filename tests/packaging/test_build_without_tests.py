@@ -42,7 +42,9 @@ class BuildWithoutTestsTest(unittest.TestCase):
         subprocess.run(["cmake", "-S", SOURCE, "-B", BUILD, "-DBUILD_TESTING=OFF",
                         "-DZIDOLOM_X11=OFF", f"-DCMAKE_CXX_COMPILER={COMPILER}"],
                        check=True, stdout=subprocess.DEVNULL)
-        subprocess.run(["cmake", "--build", BUILD, "-j", str(os.cpu_count())],
+        # At the lowest priority: the tests that run beside it play games in real time.
+        subprocess.run(["nice", "-n", "19", "cmake", "--build", BUILD,
+                        "-j", str(len(os.sched_getaffinity(0)))],
                        check=True, stdout=subprocess.DEVNULL)
 
     def test_configure_looked_for_no_testing_tool(self):

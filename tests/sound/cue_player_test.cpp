@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "captured_audio.h"
-#include "platform/openal_cue_player.h"
-#include "platform/openal_output.h"
+#include "sound/openal_cue_player.h"
+#include "sound/openal_output.h"
 #include "test_tones.h"
 
 using zidolom::Cue;

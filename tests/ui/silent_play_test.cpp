@@ -3,8 +3,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "platform/cue_files.h"
-#include "platform/openal_cue_player.h"
+#include "sound/cue_files.h"
+#include "sound/openal_cue_player.h"
 #include "support/quiet_desktop.h"
 #include "support/test_window.h"
 #include "ui/main_window.h"

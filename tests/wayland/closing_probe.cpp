@@ -7,7 +7,7 @@
 #include <QWindow>
 #include <cstdio>
 
-#include "platform/desktop_ports.h"
+#include "app/desktop_ports.h"
 #include "ui/main_window.h"
 #include "window_game.h"
 

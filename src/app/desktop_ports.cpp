@@ -1,4 +1,4 @@
-#include "platform/desktop_ports.h"
+#include "app/desktop_ports.h"
 
 namespace zidolom {
 

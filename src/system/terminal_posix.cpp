@@ -1,4 +1,4 @@
-#include "platform/terminal.h"
+#include "system/terminal.h"
 
 #include <unistd.h>
 

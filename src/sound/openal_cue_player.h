@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "engine/ports.h"
-#include "platform/cue_files.h"
-#include "platform/openal_output.h"
+#include "sound/cue_files.h"
+#include "sound/openal_output.h"
 
 namespace zidolom {
 

@@ -1,4 +1,4 @@
-#include "platform/openal_cue_player.h"
+#include "sound/openal_cue_player.h"
 
 #include <QGuiApplication>
 #include <QWindow>

@@ -1,4 +1,4 @@
-#include "platform/cue_files.h"
+#include "sound/cue_files.h"
 
 #include "script/cue_names.h"
 

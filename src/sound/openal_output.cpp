@@ -1,11 +1,11 @@
-#include "platform/openal_output.h"
+#include "sound/openal_output.h"
 
 #include <AL/alext.h>
 
 #include <atomic>
 #include <utility>
 
-#include "platform/cue_samples.h"
+#include "sound/cue_samples.h"
 
 namespace zidolom {
 

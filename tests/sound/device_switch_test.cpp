@@ -1,4 +1,4 @@
-#include "platform/device_switch.h"
+#include "sound/device_switch.h"
 
 #include <QTest>
 #include <chrono>

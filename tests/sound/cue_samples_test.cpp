@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "platform/cue_samples.h"
+#include "sound/cue_samples.h"
 
 using zidolom::loadCueSamples;
 

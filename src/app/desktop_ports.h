@@ -3,9 +3,9 @@
 #include <QString>
 
 #include "platform/game_clocks.h"
-#include "platform/openal_cue_player.h"
 #include "platform/qt_settings_store.h"
 #include "platform/system_random.h"
+#include "sound/openal_cue_player.h"
 
 namespace zidolom {
 

@@ -1,4 +1,4 @@
-#include "platform/cue_samples.h"
+#include "sound/cue_samples.h"
 
 #include <sndfile.h>
 

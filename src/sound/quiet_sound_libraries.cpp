@@ -1,4 +1,4 @@
-#include "platform/quiet_sound_libraries.h"
+#include "sound/quiet_sound_libraries.h"
 
 #include <QByteArray>
 #include <QtGlobal>

@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/cue_files.h"
-#include "platform/device_switch.h"
+#include "sound/cue_files.h"
+#include "sound/device_switch.h"
 
 namespace zidolom {
 
