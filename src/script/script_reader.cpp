@@ -1,5 +1,7 @@
 #include "script/script_reader.h"
 
+#include <algorithm>
+#include <cstring>
 #include <utility>
 
 #include "script/script_error.h"
@@ -17,20 +19,52 @@ std::string atLine(int number, std::string_view what) {
 }
 
 std::optional<ScriptReader::Piece> ScriptReader::readPiece() {
-    in_.getline(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
-    const auto taken = static_cast<std::size_t>(in_.gcount());
-    if (taken == 0 || in_.bad()) return std::nullopt;
-    // Filling the buffer before the line ended fails the stream; the rest is read on.
-    const bool cut = in_.fail();
-    if (cut) in_.clear(in_.rdstate() & ~std::ios::failbit);
-    // At the end of the stream the last line has no line break to leave out.
-    return Piece{cut || in_.eof() ? taken : taken - 1, cut};
+    for (;;) {
+        const char* start = buffer_.data() + start_;
+        const std::size_t held = end_ - start_;
+        // A line break just after the longest piece still ends its line.
+        const std::size_t looked = std::min(held, kLongestLine + 1);
+        if (const void* lineEnd = std::memchr(start, '\n', looked)) {
+            const auto length = static_cast<std::size_t>(static_cast<const char*>(lineEnd) - start);
+            start_ += length + 1;
+            return Piece{{start, length}, false};
+        }
+        if (held > kLongestLine) {
+            start_ += kLongestLine;
+            return Piece{{start, kLongestLine}, true};
+        }
+        if (!readMore()) {
+            // What a failed read leaves of a line is no line.
+            if (held == 0 || in_.bad()) return std::nullopt;
+            start_ = end_;
+            return Piece{{buffer_.data() + end_ - held, held}, false};
+        }
+    }
+}
+
+bool ScriptReader::readMore() {
+    std::memmove(buffer_.data(), buffer_.data() + start_, end_ - start_);
+    end_ -= start_;
+    start_ = 0;
+    // Waits for one byte at most, then takes what the stream has at hand.
+    if (in_.peek() == std::istream::traits_type::eof()) return false;
+    const std::streamsize got =
+        in_.readsome(buffer_.data() + end_, static_cast<std::streamsize>(buffer_.size() - end_));
+    if (got > 0) {
+        end_ += static_cast<std::size_t>(got);
+        return true;
+    }
+    // A stream with no buffer of its own (standard input kept in step with
+    // C's) says nothing of what it has at hand: one byte is sure to be there.
+    if (!in_.get(buffer_[end_])) return false;
+    ++end_;
+    return true;
 }
 
 std::optional<ScriptLine> ScriptReader::next() {
     while (const std::optional<Piece> piece = readPiece()) {
         ++number_;
-        std::string_view text(buffer_.data(), piece->length);
+        std::string_view text = piece->text;
         if (number_ == 1 && text.starts_with(kByteOrderMark))
             text.remove_prefix(kByteOrderMark.size());
         const bool afterState = std::exchange(afterState_, false);
@@ -53,14 +87,13 @@ std::optional<ScriptLine> ScriptReader::next() {
 
 ScriptLine ScriptReader::command(std::string_view text) {
     if (text.ends_with('\r')) text.remove_suffix(1);
-    ScriptLine read{number_, std::string(text), {}};
     try {
-        read.command = script::parse(read.text);
+        ScriptLine read{number_, std::string(text), script::parse(text)};
+        afterState_ = std::holds_alternative<script::State>(read.command);
+        return read;
     } catch (const ScriptError& error) {
         throw ScriptError(atLine(number_, error.what()));
     }
-    afterState_ = std::holds_alternative<script::State>(read.command);
-    return read;
 }
 
 // text follows the '#'.
@@ -76,7 +109,7 @@ std::optional<ScriptLine> ScriptReader::comment(std::string_view text, bool cut,
 
 void ScriptReader::passRest(StateDigest* digest) {
     while (const std::optional<Piece> piece = readPiece()) {
-        if (digest != nullptr) digest->feed({buffer_.data(), piece->length});
+        if (digest != nullptr) digest->feed(piece->text);
         if (!piece->cut) return;
     }
 }

@@ -33,11 +33,15 @@ std::string atLine(int number, std::string_view what);
 // state line is the state a recording wrote there, handed out as
 // script::RecordedState. Where the stream fails to read, next gives nothing
 // as at the end; the stream's bad() tells the two apart.
+//
+// The stream is read in large blocks, as much as it has at hand, never
+// waiting for more than one byte: a line that has come whole through a pipe
+// is handed out before its writer writes the next.
 class ScriptReader {
   public:
     static constexpr std::size_t kLongestLine = 65536;
 
-    explicit ScriptReader(std::istream& in) : in_(in), buffer_(kLongestLine + 1) {}
+    explicit ScriptReader(std::istream& in) : in_(in), buffer_(kBlock) {}
 
     // The next command, or nothing at the end of the script.
     std::optional<ScriptLine> next();
@@ -45,13 +49,20 @@ class ScriptReader {
     int lineNumber() const { return number_; }
 
   private:
-    // Reads the next piece of a line into the buffer: its length, and
-    // whether the line goes on past it.
+    // Room for a few of the longest lines, so that a block of short ones is
+    // cut into lines with one read of the stream.
+    static constexpr std::size_t kBlock = 4 * (kLongestLine + 1);
+
+    // The next piece of a line, in the buffer: at most kLongestLine bytes,
+    // and whether the line goes on past it.
     struct Piece {
-        std::size_t length = 0;
+        std::string_view text;
         bool cut = false;
     };
     std::optional<Piece> readPiece();
+    // Reads on after the bytes not yet handed out; false at the end of the
+    // stream or where it fails.
+    bool readMore();
     std::optional<ScriptLine> comment(std::string_view text, bool cut, bool afterState);
     ScriptLine command(std::string_view text);
     // Reads the rest of a line too long for the buffer, a piece at a time.
@@ -59,6 +70,9 @@ class ScriptReader {
 
     std::istream& in_;
     std::vector<char> buffer_;
+    // The bytes read and not yet handed out.
+    std::size_t start_ = 0;
+    std::size_t end_ = 0;
     int number_ = 0;
     bool afterState_ = false;
 };

@@ -21,19 +21,36 @@ bool isBlank(char c) {
 
 // Split by hand, on the ASCII blanks alone: the same in every locale, and far
 // cheaper than a string stream for every line of a long recording.
-std::vector<std::string> splitWords(const std::string& line) {
+std::string_view takeWord(std::string_view& text) {
+    const auto start = std::find_if_not(text.begin(), text.end(), isBlank);
+    const auto end = std::find_if(start, text.end(), isBlank);
+    const std::string_view word(start, end);
+    text = std::string_view(end, text.end());
+    return word;
+}
+
+Words::Words(std::string_view line) : line_(line) {
+    for (std::string_view word = takeWord(line); !word.empty(); word = takeWord(line)) {
+        if (count_ < kAtHand) first_[count_] = word;
+        ++count_;
+    }
+}
+
+std::string_view Words::after(std::size_t i) const {
+    return line_.substr(static_cast<std::size_t>(first_[i].end() - line_.begin()));
+}
+
+std::vector<std::string> splitWords(std::string_view line) {
     std::vector<std::string> words;
-    for (auto at = line.begin(); at != line.end();) {
-        const auto start = std::find_if_not(at, line.end(), isBlank);
-        at = std::find_if(start, line.end(), isBlank);
-        if (start != at) words.emplace_back(start, at);
+    for (std::string_view word = takeWord(line); !word.empty(); word = takeWord(line)) {
+        words.emplace_back(word);
     }
     return words;
 }
 
-std::string restAfterCommand(const std::string& line) {
+std::string_view restAfterCommand(std::string_view line) {
     const size_t space = line.find(' ');
-    return space == std::string::npos ? std::string{} : line.substr(space + 1);
+    return space == std::string_view::npos ? std::string_view{} : line.substr(space + 1);
 }
 
 namespace {
@@ -87,7 +104,7 @@ std::string escaped(std::string_view text) {
     return out;
 }
 
-long long parseNumber(const std::string& word, long long low, long long high) {
+long long parseNumber(std::string_view word, long long low, long long high) {
     long long value = 0;
     const char* end = word.data() + word.size();
     const auto [stop, error] = std::from_chars(word.data(), end, value);
@@ -127,10 +144,10 @@ bool isPlainDecimal(std::string_view word) {
 
 // Read in the classic locale, never the process's: the game's own players
 // write 0,7, and Qt switches the process to their locale.
-float parseDraw(const std::string& word) {
+float parseDraw(std::string_view word) {
     float value = -1.0f;
     if (isPlainDecimal(word)) {
-        std::istringstream in(word);
+        std::istringstream in{std::string(word)};
         in.imbue(std::locale::classic());
         in >> value;
         if (in.fail()) value = -1.0f;
