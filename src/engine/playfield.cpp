@@ -95,15 +95,22 @@ Rect Playfield::clipped(Rect area) const {
     return {left, top, right - left, bottom - top};
 }
 
+// The sizes are copied before the rows are written: a stamp written could
+// otherwise be one of them, and each row would read them again.
 void Playfield::stampSprite(const Sprite& sprite, int x, int y) {
     const Rect area = clipped({x, y, sprite.width, sprite.height});
-    for (int row = area.top; row < area.top + area.height; ++row) {
-        const uint32_t* from =
-            sprite.pixels.data() + static_cast<size_t>(row - y) * sprite.width + (area.left - x);
-        uint32_t* to = stamps_.data() + static_cast<size_t>(row) * width_ + area.left;
-        std::copy_n(from, area.width, to);
+    if (area.width <= 0 || area.height <= 0) return;
+    const auto fieldWidth = static_cast<size_t>(width_);
+    const auto spriteWidth = static_cast<size_t>(sprite.width);
+    const auto across = static_cast<size_t>(area.width);
+    const uint32_t* from = sprite.pixels.data() + static_cast<size_t>(area.top - y) * spriteWidth +
+                           static_cast<size_t>(area.left - x);
+    uint32_t* to = stamps_.data() + static_cast<size_t>(area.top) * fieldWidth +
+                   static_cast<size_t>(area.left);
+    for (int row = 0; row < area.height; ++row, from += spriteWidth, to += fieldWidth) {
+        std::copy_n(from, across, to);
     }
-    if (area.width > 0 && area.height > 0) view_.playfieldChanged(area);
+    view_.playfieldChanged(area);
 }
 
 void Playfield::stampBlack(int x, int y, int width, int height) {
@@ -115,13 +122,16 @@ void Playfield::repaint(Rect area) {
     fill(area, kNoStamp);
 }
 
+// As stampSprite, the sizes are copied before the rows are written.
 void Playfield::fill(Rect area, uint32_t stamp) {
     area = clipped(area);
-    for (int row = area.top; row < area.top + area.height; ++row) {
-        std::fill_n(stamps_.data() + static_cast<size_t>(row) * width_ + area.left, area.width,
-                    stamp);
-    }
-    if (area.width > 0 && area.height > 0) view_.playfieldChanged(area);
+    if (area.width <= 0 || area.height <= 0) return;
+    const auto fieldWidth = static_cast<size_t>(width_);
+    const auto across = static_cast<size_t>(area.width);
+    uint32_t* to = stamps_.data() + static_cast<size_t>(area.top) * fieldWidth +
+                   static_cast<size_t>(area.left);
+    for (int row = 0; row < area.height; ++row, to += fieldWidth) std::fill_n(to, across, stamp);
+    view_.playfieldChanged(area);
 }
 
 void Playfield::repaintCell(const BrickSlot& slot) {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "script/script_error.h"
+#include "script/script_words.h"
 
 namespace zidolom {
 
@@ -68,8 +69,8 @@ std::optional<ScriptLine> ScriptReader::next() {
         if (number_ == 1 && text.starts_with(kByteOrderMark))
             text.remove_prefix(kByteOrderMark.size());
         const bool afterState = std::exchange(afterState_, false);
-        const std::size_t first = text.find_first_not_of(" \t\n\v\f\r");
-        if (first != std::string_view::npos && text[first] == '#') {
+        const std::size_t first = firstNonBlank(text);
+        if (first < text.size() && text[first] == '#') {
             if (auto recorded = comment(text.substr(first + 1), piece->cut, afterState)) {
                 return recorded;
             }
@@ -79,7 +80,7 @@ std::optional<ScriptLine> ScriptReader::next() {
             throw ScriptError(
                 atLine(number_, "longer than " + std::to_string(kLongestLine) + " bytes"));
         }
-        if (first == std::string_view::npos) continue;
+        if (first == text.size()) continue;
         return command(text.substr(first));
     }
     return std::nullopt;

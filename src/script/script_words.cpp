@@ -1,6 +1,5 @@
 #include "script/script_words.h"
 
-#include <algorithm>
 #include <charconv>
 #include <locale>
 #include <sstream>
@@ -13,8 +12,11 @@ namespace zidolom {
 
 namespace {
 
-bool isBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+// Where the word that starts at start ends.
+std::size_t wordEnd(std::string_view text, std::size_t start) {
+    std::size_t end = start;
+    while (end < text.size() && !isBlank(text[end])) ++end;
+    return end;
 }
 
 }  // namespace
@@ -22,17 +24,21 @@ bool isBlank(char c) {
 // Split by hand, on the ASCII blanks alone: the same in every locale, and far
 // cheaper than a string stream for every line of a long recording.
 std::string_view takeWord(std::string_view& text) {
-    const auto start = std::find_if_not(text.begin(), text.end(), isBlank);
-    const auto end = std::find_if(start, text.end(), isBlank);
-    const std::string_view word(start, end);
-    text = std::string_view(end, text.end());
+    const std::size_t start = firstNonBlank(text);
+    const std::size_t end = wordEnd(text, start);
+    const std::string_view word = text.substr(start, end - start);
+    text.remove_prefix(end);
     return word;
 }
 
 Words::Words(std::string_view line) : line_(line) {
-    for (std::string_view word = takeWord(line); !word.empty(); word = takeWord(line)) {
-        if (count_ < kAtHand) first_[count_] = word;
+    const char* const start = line.data();
+    for (std::size_t at = firstNonBlank(line); at < line.size();) {
+        const std::size_t end = wordEnd(line, at);
+        if (count_ < kAtHand) first_[count_] = std::string_view(start + at, end - at);
         ++count_;
+        at = end;
+        while (at < line.size() && isBlank(start[at])) ++at;
     }
 }
 

@@ -9,6 +9,19 @@
 
 namespace zidolom {
 
+// The ASCII blanks that words are split at: space, tab, line feed, vertical
+// tab, form feed and carriage return, in every locale.
+constexpr bool isBlank(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+// Where text's first character that is no blank is; its size when none is.
+constexpr std::size_t firstNonBlank(std::string_view text) {
+    std::size_t at = 0;
+    while (at < text.size() && isBlank(text[at])) ++at;
+    return at;
+}
+
 // Takes the first word off the front of text, with the ASCII blanks before
 // it; empty when only blanks are left.
 std::string_view takeWord(std::string_view& text);
