@@ -37,7 +37,14 @@ void Playfield::MoveBall(int32_t x, int32_t y) {
 }
 
 void Playfield::MovePaddle(int32_t x, int32_t y) {
-    stampBlack(paddle_.left, paddle_.top, paddleSprite_.width, paddleSprite_.height);
+    const Rect left{paddle_.left, paddle_.top, paddleSprite_.width, paddleSprite_.height};
+    // Where the element moves, the black stamped behind it is repainted at
+    // once: the view is told of it, but it is never written.
+    if (x != paddle_.left || y != paddle_.top) {
+        tellChanged(left);
+    } else {
+        fill(left, kBlack);
+    }
     movePaddleElement(x, y);
     stampSprite(paddleSprite_, x, y);
 }
@@ -132,6 +139,11 @@ void Playfield::fill(Rect area, uint32_t stamp) {
                    static_cast<size_t>(area.left);
     for (int row = 0; row < area.height; ++row, to += fieldWidth) std::fill_n(to, across, stamp);
     view_.playfieldChanged(area);
+}
+
+void Playfield::tellChanged(Rect area) {
+    area = clipped(area);
+    if (area.width > 0 && area.height > 0) view_.playfieldChanged(area);
 }
 
 void Playfield::repaintCell(const BrickSlot& slot) {

@@ -12,10 +12,14 @@ namespace zidolom {
 
 namespace {
 
-// Where the word that starts at start ends.
+// Where the word that starts at start ends. Every blank is a control
+// character or the space: a byte above the space is looked at no further.
 std::size_t wordEnd(std::string_view text, std::size_t start) {
     std::size_t end = start;
-    while (end < text.size() && !isBlank(text[end])) ++end;
+    while (end < text.size() &&
+           (static_cast<unsigned char>(text[end]) > ' ' || !isBlank(text[end]))) {
+        ++end;
+    }
     return end;
 }
 
