@@ -94,14 +94,6 @@ uint32_t Playfield::stampAt(int x, int y) const {
     return stamps_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)];
 }
 
-Rect Playfield::clipped(Rect area) const {
-    const int left = std::clamp(area.left, 0, width_);
-    const int top = std::clamp(area.top, 0, height_);
-    const int right = std::clamp(area.left + area.width, left, width_);
-    const int bottom = std::clamp(area.top + area.height, top, height_);
-    return {left, top, right - left, bottom - top};
-}
-
 // The sizes are copied before the rows are written: a stamp written could
 // otherwise be one of them, and each row would read them again.
 void Playfield::stampSprite(const Sprite& sprite, int x, int y) {

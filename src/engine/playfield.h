@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -77,7 +78,14 @@ class Playfield {
     const uint32_t* stamps() const { return stamps_.data(); }
 
   private:
-    Rect clipped(Rect area) const;
+    // Every stamp and repaint asks it: defined here to be folded into them.
+    Rect clipped(Rect area) const {
+        const int left = std::clamp(area.left, 0, width_);
+        const int top = std::clamp(area.top, 0, height_);
+        const int right = std::clamp(area.left + area.width, left, width_);
+        const int bottom = std::clamp(area.top + area.height, top, height_);
+        return {left, top, right - left, bottom - top};
+    }
     void stampSprite(const Sprite& sprite, int x, int y);
     void stampBlack(int x, int y, int width, int height);
     void repaint(Rect area);
