@@ -15,11 +15,14 @@ namespace zidolom::script {
 
 namespace {
 
-void expectWords(const Words& words, size_t low, size_t high) {
-    if (words.size() < low || words.size() > high) {
-        throw ScriptError(zidolom::quoted(words[0]) + " takes " + std::to_string(low - 1) +
-                          (high > low ? " to " + std::to_string(high - 1) : "") + " arguments");
-    }
+[[noreturn]] void throwArgumentCount(const Words& words, size_t low, size_t high) {
+    throw ScriptError(zidolom::quoted(words[0]) + " takes " + std::to_string(low - 1) +
+                      (high > low ? " to " + std::to_string(high - 1) : "") + " arguments");
+}
+
+// Asked of nearly every line: the message is made apart, so this folds into its caller.
+inline void expectWords(const Words& words, size_t low, size_t high) {
+    if (words.size() < low || words.size() > high) throwArgumentCount(words, low, high);
 }
 
 int parseCoordinate(std::string_view word) {
@@ -35,11 +38,14 @@ std::pair<int, int> parseSize(std::string_view text) {
             static_cast<int>(parseNumber(text.substr(x + 1), 1, kMaxPictureSide))};
 }
 
-bool parseBallOrPaddle(std::string_view word) {
-    if (word != term::kBall && word != term::kPaddle) {
-        throw ScriptError("expected 'ball' or 'paddle', got " + zidolom::quoted(word));
-    }
-    return word == term::kBall;
+[[noreturn]] void throwNotAClock(std::string_view word) {
+    throw ScriptError("expected 'ball' or 'paddle', got " + zidolom::quoted(word));
+}
+
+inline bool parseBallOrPaddle(std::string_view word) {
+    if (word == term::kBall) return true;
+    if (word != term::kPaddle) throwNotAClock(word);
+    return false;
 }
 
 // The value after a load option's word, or nothing when the word is another option.

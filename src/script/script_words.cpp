@@ -114,13 +114,21 @@ std::string escaped(std::string_view text) {
     return out;
 }
 
+namespace {
+
+[[noreturn]] void throwNotANumber(std::string_view word, long long low, long long high) {
+    throw ScriptError("expected a whole number from " + std::to_string(low) + " to " +
+                      std::to_string(high) + ", got " + quoted(word));
+}
+
+}  // namespace
+
 long long parseNumber(std::string_view word, long long low, long long high) {
     long long value = 0;
     const char* end = word.data() + word.size();
     const auto [stop, error] = std::from_chars(word.data(), end, value);
     if (error != std::errc{} || stop != end || value < low || value > high) {
-        throw ScriptError("expected a whole number from " + std::to_string(low) + " to " +
-                          std::to_string(high) + ", got " + quoted(word));
+        throwNotANumber(word, low, high);
     }
     return value;
 }
