@@ -19,8 +19,7 @@ std::string* pieceableText(Command& command) {
     return const_cast<std::string*>(pieceableText(std::as_const(command)));
 }
 
-std::string_view notFromAGame(const Command& command) {
-    if (!isOneOf(command, kKinds<Set, Element, Brick, Stamp, Close>)) return {};
+std::string_view wordNotFromAGame(const Command& command) {
     if (std::holds_alternative<Set>(command)) return term::kSet;
     if (std::holds_alternative<Element>(command)) return term::kElement;
     if (std::holds_alternative<Brick>(command)) return term::kBrick;

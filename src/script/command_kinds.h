@@ -47,6 +47,10 @@ constexpr bool needsGame(const Command& command) {
 
 // The command word of a line that no game produces (set, element, brick,
 // stamp, close), or nothing (empty) for a line a game can give.
-std::string_view notFromAGame(const Command& command);
+std::string_view wordNotFromAGame(const Command& command);
+inline std::string_view notFromAGame(const Command& command) {
+    if (!isOneOf(command, kKinds<Set, Element, Brick, Stamp, Close>)) return {};
+    return wordNotFromAGame(command);
+}
 
 }  // namespace zidolom::script
