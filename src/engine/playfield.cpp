@@ -1,6 +1,7 @@
 #include "engine/playfield.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 namespace zidolom {
@@ -36,16 +37,34 @@ void Playfield::MoveBall(int32_t x, int32_t y) {
     stampSprite(ballSprite_, x, y);
 }
 
+namespace {
+
+// The part of a paddle's old place that its stamp at (x, y) leaves
+// uncovered: a strip beside it when it moved along its row by less than its
+// width, else the whole old place.
+Rect uncoveredTrail(const Rect& old, int x, int y) {
+    const int step = x - old.left;
+    if (y != old.top || std::abs(step) >= old.width) return old;
+    return step > 0 ? Rect{old.left, old.top, step, old.height}
+                    : Rect{x + old.width, old.top, -step, old.height};
+}
+
+}  // namespace
+
 void Playfield::MovePaddle(int32_t x, int32_t y) {
     const Rect left{paddle_.left, paddle_.top, paddleSprite_.width, paddleSprite_.height};
-    // Where the element moves, the black stamped behind it is repainted at
-    // once: the view is told of it, but it is never written.
-    if (x != paddle_.left || y != paddle_.top) {
-        tellChanged(left);
-    } else {
+    if (x == paddle_.left && y == paddle_.top) {
         fill(left, kBlack);
+        return stampSprite(paddleSprite_, x, y);
     }
-    movePaddleElement(x, y);
+    // As a black stamp, then the element's move (its old place repainted),
+    // then the new stamp: the view is told of each as ever, but of the old
+    // place only the trail the new stamp leaves uncovered is written.
+    tellChanged(left);
+    paddle_ = {x, y};
+    write(clipped(uncoveredTrail(left, x, y)), kNoStamp);
+    tellChanged(left);
+    repaintPaddle();
     stampSprite(paddleSprite_, x, y);
 }
 
@@ -121,16 +140,20 @@ void Playfield::repaint(Rect area) {
     fill(area, kNoStamp);
 }
 
-// As stampSprite, the sizes are copied before the rows are written.
 void Playfield::fill(Rect area, uint32_t stamp) {
     area = clipped(area);
     if (area.width <= 0 || area.height <= 0) return;
+    write(area, stamp);
+    view_.playfieldChanged(area);
+}
+
+// As stampSprite, the sizes are copied before the rows are written.
+void Playfield::write(Rect area, uint32_t stamp) {
     const auto fieldWidth = static_cast<size_t>(width_);
-    const auto across = static_cast<size_t>(area.width);
+    const auto across = static_cast<size_t>(std::max(area.width, 0));
     uint32_t* to = stamps_.data() + static_cast<size_t>(area.top) * fieldWidth +
                    static_cast<size_t>(area.left);
     for (int row = 0; row < area.height; ++row, to += fieldWidth) std::fill_n(to, across, stamp);
-    view_.playfieldChanged(area);
 }
 
 void Playfield::tellChanged(Rect area) {

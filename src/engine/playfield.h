@@ -90,6 +90,8 @@ class Playfield {
     void stampBlack(int x, int y, int width, int height);
     void repaint(Rect area);
     void fill(Rect area, uint32_t stamp);
+    // Writes the stamp over an area within the field, telling nobody.
+    void write(Rect area, uint32_t stamp);
     // Tells the view of a change to the area, within the field, without writing it.
     void tellChanged(Rect area);
     void repaintCell(const BrickSlot& slot);
