@@ -27,6 +27,9 @@ int mistake(const std::string& what, int status = kMistake) {
 
 int main() {
     zidolom::keepStandardStreamsBinary();
+    // Standard input is read in blocks of what has come, not a byte at a time
+    // through C's stdin: nothing here reads it through C.
+    std::ios::sync_with_stdio(false);
     zidolom::Simulator simulator;
     zidolom::ScriptReader reader(std::cin);
     try {
@@ -44,9 +47,9 @@ int main() {
     } catch (const zidolom::ScriptError& error) {
         return mistake(error.what());
     }
-    // Standard input reads through C's stdin, which keeps a read error to itself.
+    // The stream's read error leaves its cause in errno.
     const int readError = errno;
-    if (std::cin.bad() || std::ferror(stdin)) {
+    if (std::cin.bad()) {
         return mistake(std::string("cannot read standard input: ") + std::strerror(readError));
     }
     return 0;
