@@ -88,10 +88,16 @@ std::optional<ScriptLine> ScriptReader::next() {
 
 ScriptLine ScriptReader::command(std::string_view text) {
     if (text.ends_with('\r')) text.remove_suffix(1);
+    ScriptLine read{number_, std::string(text), parsed(text)};
+    afterState_ = std::holds_alternative<script::State>(read.command);
+    return read;
+}
+
+// Apart from command, so that the line is made in place rather than moved
+// out of a try block.
+script::Command ScriptReader::parsed(std::string_view text) const {
     try {
-        ScriptLine read{number_, std::string(text), script::parse(text)};
-        afterState_ = std::holds_alternative<script::State>(read.command);
-        return read;
+        return script::parse(text);
     } catch (const ScriptError& error) {
         throw ScriptError(atLine(number_, error.what()));
     }

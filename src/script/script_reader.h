@@ -65,6 +65,8 @@ class ScriptReader {
     bool readMore();
     std::optional<ScriptLine> comment(std::string_view text, bool cut, bool afterState);
     ScriptLine command(std::string_view text);
+    // The command of a line's text; throws ScriptError "line N: ...".
+    script::Command parsed(std::string_view text) const;
     // Reads the rest of a line too long for the buffer, a piece at a time.
     void passRest(StateDigest* digest);
 
