@@ -41,8 +41,9 @@ constexpr bool isOneOf(const Command& command, std::uint32_t kinds) {
 // Whether the command needs a loaded game: everything but load, store,
 // refuse-save, foreign-save, piece, answer, answer-cancel, settings and close.
 constexpr bool needsGame(const Command& command) {
-    return !isOneOf(command, kKinds<Load, Store, RefuseSave, ForeignSave, Piece, Answer,
-                                    AnswerCancel, Settings, Close>);
+    return !isOneOf(
+        command,
+        kKinds<Load, Store, RefuseSave, ForeignSave, Piece, Answer, AnswerCancel, Settings, Close>);
 }
 
 // The command word of a line that no game produces (set, element, brick,
