@@ -56,10 +56,14 @@ bool ScriptReader::readMore() {
         return true;
     }
     // A stream with no buffer of its own (standard input kept in step with
-    // C's) says nothing of what it has at hand: one byte is sure to be there.
-    if (!in_.get(buffer_[end_])) return false;
-    ++end_;
-    return true;
+    // C's) says nothing of what it has at hand: it is taken a byte at a time
+    // up to the end of a line, as getline would take it.
+    const std::size_t before = end_;
+    for (char byte = 0; end_ < buffer_.size() && in_.get(byte);) {
+        buffer_[end_++] = byte;
+        if (byte == '\n') break;
+    }
+    return end_ > before;
 }
 
 std::optional<ScriptLine> ScriptReader::next() {

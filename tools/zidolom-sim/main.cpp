@@ -28,7 +28,8 @@ int mistake(const std::string& what, int status = kMistake) {
 int main() {
     zidolom::keepStandardStreamsBinary();
     // Standard input is read in blocks of what has come, not a byte at a time
-    // through C's stdin: nothing here reads it through C.
+    // through C's stdin: nothing here reads it through C. (libc++ reads
+    // through C's stdin whatever is asked.)
     std::ios::sync_with_stdio(false);
     zidolom::Simulator simulator;
     zidolom::ScriptReader reader(std::cin);
@@ -47,9 +48,10 @@ int main() {
     } catch (const zidolom::ScriptError& error) {
         return mistake(error.what());
     }
-    // The stream's read error leaves its cause in errno.
+    // A read error leaves its cause in errno; where standard input is read
+    // through C's stdin, stdin keeps the error to itself.
     const int readError = errno;
-    if (std::cin.bad()) {
+    if (std::cin.bad() || std::ferror(stdin)) {
         return mistake(std::string("cannot read standard input: ") + std::strerror(readError));
     }
     return 0;
