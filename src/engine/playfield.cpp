@@ -147,15 +147,6 @@ void Playfield::fill(Rect area, uint32_t stamp) {
     view_.playfieldChanged(area);
 }
 
-// As stampSprite, the sizes are copied before the rows are written.
-void Playfield::write(Rect area, uint32_t stamp) {
-    const auto fieldWidth = static_cast<size_t>(width_);
-    const auto across = static_cast<size_t>(std::max(area.width, 0));
-    uint32_t* to = stamps_.data() + static_cast<size_t>(area.top) * fieldWidth +
-                   static_cast<size_t>(area.left);
-    for (int row = 0; row < area.height; ++row, to += fieldWidth) std::fill_n(to, across, stamp);
-}
-
 void Playfield::tellChanged(Rect area) {
     area = clipped(area);
     if (area.width > 0 && area.height > 0) view_.playfieldChanged(area);

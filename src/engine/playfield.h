@@ -90,8 +90,19 @@ class Playfield {
     void stampBlack(int x, int y, int width, int height);
     void repaint(Rect area);
     void fill(Rect area, uint32_t stamp);
-    // Writes the stamp over an area within the field, telling nobody.
-    void write(Rect area, uint32_t stamp);
+    // Writes the stamp over an area within the field, telling nobody; with
+    // every stamp of the ball's tick, defined here to be folded into it.
+    void write(Rect area, uint32_t stamp) {
+        // The sizes are copied before the rows are written: a stamp written
+        // could otherwise be one of them, and each row would read them again.
+        const auto fieldWidth = static_cast<size_t>(width_);
+        const auto across = static_cast<size_t>(std::max(area.width, 0));
+        uint32_t* to = stamps_.data() + static_cast<size_t>(area.top) * fieldWidth +
+                       static_cast<size_t>(area.left);
+        for (int row = 0; row < area.height; ++row, to += fieldWidth) {
+            std::fill_n(to, across, stamp);
+        }
+    }
     // Tells the view of a change to the area, within the field, without writing it.
     void tellChanged(Rect area);
     void repaintCell(const BrickSlot& slot);
