@@ -30,8 +30,14 @@ void Game::BallTimer_Timer() {
 
     const int16_t right = add16(st_.intBallX, st_.intBallSize);
     const int16_t bottom = add16(st_.intBallY, st_.intBallSize);
-    const bool hit = probeCorner(st_.intBallX, st_.intBallY) || probeCorner(right, st_.intBallY) ||
-                     probeCorner(st_.intBallX, bottom) || probeCorner(right, bottom);
+    // The corners' cells are found before any is probed: the four divisions
+    // then run side by side rather than one after another.
+    const int top = floorDiv(st_.intBallY, st_.intBlockHeight);
+    const int low = floorDiv(bottom, st_.intBlockHeight);
+    const int left = floorDiv(st_.intBallX, st_.intBlockWidth);
+    const int far = floorDiv(right, st_.intBlockWidth);
+    const bool hit = probeCorner(top, left) || probeCorner(top, far) || probeCorner(low, left) ||
+                     probeCorner(low, far);
     if (hit) {
         hitBrick();
     } else {

@@ -7,9 +7,8 @@
 namespace zidolom {
 
 // Finds the slot under one ball corner; true when a standing brick is there.
-bool Game::probeCorner(int16_t px, int16_t py) {
-    st_.intBlockIndex = static_cast<int16_t>(floorDiv(py, st_.intBlockHeight) * kColumns +
-                                             floorDiv(px, st_.intBlockWidth) - kColumns);
+bool Game::probeCorner(int row, int column) {
+    st_.intBlockIndex = static_cast<int16_t>(row * kColumns + column - kColumns);
     if (st_.intBlockIndex < 0 || st_.intBlockIndex > st_.intRows * kColumns) {
         st_.intBlockIndex = Playfield::NO_BLOCK;
     }

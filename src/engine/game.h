@@ -79,7 +79,8 @@ class Game {
     bool catchBall(int paddleLeft);
     void loseBall();
     void rebound(int paddleLeft);
-    bool probeCorner(int16_t px, int16_t py);
+    // The row and column of brick cells a corner's y and x fall in.
+    bool probeCorner(int row, int column);
     void hitBrick();
 
     Ports ports_;

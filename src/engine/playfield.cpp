@@ -1,6 +1,7 @@
 #include "engine/playfield.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 namespace zidolom {
@@ -36,9 +37,34 @@ void Playfield::MoveBall(int32_t x, int32_t y) {
     stampSprite(ballSprite_, x, y);
 }
 
+namespace {
+
+// The part of a paddle's old place that its stamp at (x, y) leaves
+// uncovered: a strip beside it when it moved along its row by less than its
+// width, else the whole old place.
+Rect uncoveredTrail(const Rect& old, int x, int y) {
+    const int step = x - old.left;
+    if (y != old.top || std::abs(step) >= old.width) return old;
+    return step > 0 ? Rect{old.left, old.top, step, old.height}
+                    : Rect{x + old.width, old.top, -step, old.height};
+}
+
+}  // namespace
+
 void Playfield::MovePaddle(int32_t x, int32_t y) {
-    stampBlack(paddle_.left, paddle_.top, paddleSprite_.width, paddleSprite_.height);
-    movePaddleElement(x, y);
+    const Rect left{paddle_.left, paddle_.top, paddleSprite_.width, paddleSprite_.height};
+    if (x == paddle_.left && y == paddle_.top) {
+        fill(left, kBlack);
+        return stampSprite(paddleSprite_, x, y);
+    }
+    // As a black stamp, then the element's move (its old place repainted),
+    // then the new stamp: the view is told of each as ever, but of the old
+    // place only the trail the new stamp leaves uncovered is written.
+    tellChanged(left);
+    paddle_ = {x, y};
+    write(clipped(uncoveredTrail(left, x, y)), kNoStamp);
+    tellChanged(left);
+    repaintPaddle();
     stampSprite(paddleSprite_, x, y);
 }
 
@@ -87,23 +113,22 @@ uint32_t Playfield::stampAt(int x, int y) const {
     return stamps_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)];
 }
 
-Rect Playfield::clipped(Rect area) const {
-    const int left = std::clamp(area.left, 0, width_);
-    const int top = std::clamp(area.top, 0, height_);
-    const int right = std::clamp(area.left + area.width, left, width_);
-    const int bottom = std::clamp(area.top + area.height, top, height_);
-    return {left, top, right - left, bottom - top};
-}
-
+// The sizes are copied before the rows are written: a stamp written could
+// otherwise be one of them, and each row would read them again.
 void Playfield::stampSprite(const Sprite& sprite, int x, int y) {
     const Rect area = clipped({x, y, sprite.width, sprite.height});
-    for (int row = area.top; row < area.top + area.height; ++row) {
-        const uint32_t* from =
-            sprite.pixels.data() + static_cast<size_t>(row - y) * sprite.width + (area.left - x);
-        uint32_t* to = stamps_.data() + static_cast<size_t>(row) * width_ + area.left;
-        std::copy_n(from, area.width, to);
+    if (area.width <= 0 || area.height <= 0) return;
+    const auto fieldWidth = static_cast<size_t>(width_);
+    const auto spriteWidth = static_cast<size_t>(sprite.width);
+    const auto across = static_cast<size_t>(area.width);
+    const uint32_t* from = sprite.pixels.data() + static_cast<size_t>(area.top - y) * spriteWidth +
+                           static_cast<size_t>(area.left - x);
+    uint32_t* to = stamps_.data() + static_cast<size_t>(area.top) * fieldWidth +
+                   static_cast<size_t>(area.left);
+    for (int row = 0; row < area.height; ++row, from += spriteWidth, to += fieldWidth) {
+        std::copy_n(from, across, to);
     }
-    if (area.width > 0 && area.height > 0) view_.playfieldChanged(area);
+    view_.playfieldChanged(area);
 }
 
 void Playfield::stampBlack(int x, int y, int width, int height) {
@@ -117,10 +142,13 @@ void Playfield::repaint(Rect area) {
 
 void Playfield::fill(Rect area, uint32_t stamp) {
     area = clipped(area);
-    for (int row = area.top; row < area.top + area.height; ++row) {
-        std::fill_n(stamps_.data() + static_cast<size_t>(row) * width_ + area.left, area.width,
-                    stamp);
-    }
+    if (area.width <= 0 || area.height <= 0) return;
+    write(area, stamp);
+    view_.playfieldChanged(area);
+}
+
+void Playfield::tellChanged(Rect area) {
+    area = clipped(area);
     if (area.width > 0 && area.height > 0) view_.playfieldChanged(area);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -83,11 +84,33 @@ class Playfield {
     void restore(const PlayfieldSnapshot& snapshot);
 
   private:
-    Rect clipped(Rect area) const;
+    // Every stamp and repaint asks it: defined here to be folded into them.
+    Rect clipped(Rect area) const {
+        const int left = std::clamp(area.left, 0, width_);
+        const int top = std::clamp(area.top, 0, height_);
+        const int right = std::clamp(area.left + area.width, left, width_);
+        const int bottom = std::clamp(area.top + area.height, top, height_);
+        return {left, top, right - left, bottom - top};
+    }
     void stampSprite(const Sprite& sprite, int x, int y);
     void stampBlack(int x, int y, int width, int height);
     void repaint(Rect area);
     void fill(Rect area, uint32_t stamp);
+    // Writes the stamp over an area within the field, telling nobody; with
+    // every stamp of the ball's tick, defined here to be folded into it.
+    void write(Rect area, uint32_t stamp) {
+        // The sizes are copied before the rows are written: a stamp written
+        // could otherwise be one of them, and each row would read them again.
+        const auto fieldWidth = static_cast<size_t>(width_);
+        const auto across = static_cast<size_t>(std::max(area.width, 0));
+        uint32_t* to = stamps_.data() + static_cast<size_t>(area.top) * fieldWidth +
+                       static_cast<size_t>(area.left);
+        for (int row = 0; row < area.height; ++row, to += fieldWidth) {
+            std::fill_n(to, across, stamp);
+        }
+    }
+    // Tells the view of a change to the area, within the field, without writing it.
+    void tellChanged(Rect area);
     void repaintCell(const BrickSlot& slot);
 
     View& view_;

@@ -19,16 +19,7 @@ std::string* pieceableText(Command& command) {
     return const_cast<std::string*>(pieceableText(std::as_const(command)));
 }
 
-bool needsGame(const Command& command) {
-    return !std::holds_alternative<Load>(command) && !std::holds_alternative<Store>(command) &&
-           !std::holds_alternative<RefuseSave>(command) &&
-           !std::holds_alternative<ForeignSave>(command) &&
-           !std::holds_alternative<Piece>(command) && !std::holds_alternative<Answer>(command) &&
-           !std::holds_alternative<AnswerCancel>(command) &&
-           !std::holds_alternative<Settings>(command) && !std::holds_alternative<Close>(command);
-}
-
-std::string_view notFromAGame(const Command& command) {
+std::string_view wordNotFromAGame(const Command& command) {
     if (std::holds_alternative<Set>(command)) return term::kSet;
     if (std::holds_alternative<Element>(command)) return term::kElement;
     if (std::holds_alternative<Brick>(command)) return term::kBrick;

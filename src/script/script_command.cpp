@@ -15,45 +15,49 @@ namespace zidolom::script {
 
 namespace {
 
-using Words = std::vector<std::string>;
-
-void expectWords(const Words& words, size_t low, size_t high) {
-    if (words.size() < low || words.size() > high) {
-        throw ScriptError(zidolom::quoted(words[0]) + " takes " + std::to_string(low - 1) +
-                          (high > low ? " to " + std::to_string(high - 1) : "") + " arguments");
-    }
+[[noreturn]] void throwArgumentCount(const Words& words, size_t low, size_t high) {
+    throw ScriptError(zidolom::quoted(words[0]) + " takes " + std::to_string(low - 1) +
+                      (high > low ? " to " + std::to_string(high - 1) : "") + " arguments");
 }
 
-int parseCoordinate(const std::string& word) {
+// Asked of nearly every line: the message is made apart, so this folds into its caller.
+inline void expectWords(const Words& words, size_t low, size_t high) {
+    if (words.size() < low || words.size() > high) throwArgumentCount(words, low, high);
+}
+
+int parseCoordinate(std::string_view word) {
     return static_cast<int>(parseNumber(word, -32768, 32767));
 }
 
 // "WxH" as two sizes of at least one pixel.
-std::pair<int, int> parseSize(const std::string& text) {
+std::pair<int, int> parseSize(std::string_view text) {
     const size_t x = text.find('x');
-    if (x == std::string::npos)
+    if (x == std::string_view::npos)
         throw ScriptError("expected a size WxH, got " + zidolom::quoted(text));
     return {static_cast<int>(parseNumber(text.substr(0, x), 1, kMaxPictureSide)),
             static_cast<int>(parseNumber(text.substr(x + 1), 1, kMaxPictureSide))};
 }
 
-bool parseBallOrPaddle(const std::string& word) {
-    if (word != term::kBall && word != term::kPaddle) {
-        throw ScriptError("expected 'ball' or 'paddle', got " + zidolom::quoted(word));
-    }
-    return word == term::kBall;
+[[noreturn]] void throwNotAClock(std::string_view word) {
+    throw ScriptError("expected 'ball' or 'paddle', got " + zidolom::quoted(word));
+}
+
+inline bool parseBallOrPaddle(std::string_view word) {
+    if (word == term::kBall) return true;
+    if (word != term::kPaddle) throwNotAClock(word);
+    return false;
 }
 
 // The value after a load option's word, or nothing when the word is another option.
-std::optional<std::string> optionValue(const std::string& word, std::string_view option) {
+std::optional<std::string_view> optionValue(std::string_view word, std::string_view option) {
     if (!word.starts_with(option)) return std::nullopt;
     return word.substr(option.size());
 }
 
 Load parseLoad(const Words& words) {
     Load load;
-    for (size_t i = 1; i < words.size(); ++i) {
-        const std::string& word = words[i];
+    std::string_view rest = words.after(0);
+    for (std::string_view word = takeWord(rest); !word.empty(); word = takeWord(rest)) {
         if (const auto ball = optionValue(word, term::kBallOption)) {
             load.ball = static_cast<int>(parseNumber(*ball, 1, kMaxBallSize));
         } else if (const auto block = optionValue(word, term::kBlockOption)) {
@@ -86,7 +90,11 @@ Brick parseBrick(const Words& words) {
 Rand parseRand(const Words& words) {
     expectWords(words, 2, words.size());
     Rand rand;
-    for (size_t i = 1; i < words.size(); ++i) rand.draws.push_back(parseDraw(words[i]));
+    rand.draws.reserve(words.size() - 1);
+    std::string_view rest = words.after(0);
+    for (std::string_view word = takeWord(rest); !word.empty(); word = takeWord(rest)) {
+        rand.draws.push_back(parseDraw(word));
+    }
     return rand;
 }
 
@@ -117,11 +125,12 @@ Menu parseMenu(const Words& words) {
     return {*item};
 }
 
-Store parseStore(const std::string& line) {
-    const std::string rest = restAfterCommand(line);
+Store parseStore(std::string_view line) {
+    const std::string_view rest = restAfterCommand(line);
     const size_t space = rest.find(' ');
     if (rest.empty() || space == 0) throw ScriptError("'store' takes a key and a value");
-    return {rest.substr(0, space), space == std::string::npos ? "" : rest.substr(space + 1)};
+    return {std::string(rest.substr(0, space)),
+            std::string(space == std::string_view::npos ? "" : rest.substr(space + 1))};
 }
 
 // The most saves a refusal may let through first: a game saves at most a few
@@ -130,14 +139,14 @@ constexpr long long kMostPassing = 1000;
 
 // refuse-save COUNT [CAUSE] LOCATION: a first word of the location that names
 // a cause and has more after it is the cause.
-RefuseSave parseRefuseSave(const std::string& line) {
-    const std::string rest = restAfterCommand(line);
+RefuseSave parseRefuseSave(std::string_view line) {
+    const std::string_view rest = restAfterCommand(line);
     const size_t space = rest.find(' ');
     if (rest.empty() || space == 0) {
         throw ScriptError("'refuse-save' takes a count of saves and the store's location");
     }
     RefuseSave refusal{static_cast<int>(parseNumber(rest.substr(0, space), 0, kMostPassing)),
-                       space == std::string::npos ? "" : rest.substr(space + 1)};
+                       std::string(space == std::string_view::npos ? "" : rest.substr(space + 1))};
     const size_t causeEnd = refusal.location.find(' ');
     if (causeEnd != std::string::npos) {
         if (const auto cause = refusalNamed(std::string_view(refusal.location).substr(0, causeEnd));
@@ -151,17 +160,17 @@ RefuseSave parseRefuseSave(const std::string& line) {
 
 // "N KEY VALUE", or "N KEY" for a key another game removed; single spaces
 // between, as refuse-save's, since a value keeps its own spaces.
-ForeignSave parseForeignSave(const std::string& line) {
-    const std::string rest = restAfterCommand(line);
+ForeignSave parseForeignSave(std::string_view line) {
+    const std::string_view rest = restAfterCommand(line);
     const size_t space = rest.find(' ');
-    const std::string change = space == std::string::npos ? "" : rest.substr(space + 1);
+    const std::string_view change = space == std::string_view::npos ? "" : rest.substr(space + 1);
     const size_t keyEnd = change.find(' ');
     if (change.empty() || keyEnd == 0) {
         throw ScriptError("'foreign-save' takes a count of saves, a key and maybe a value");
     }
     const int passing = static_cast<int>(parseNumber(rest.substr(0, space), 0, kMostPassing));
-    if (keyEnd == std::string::npos) return {passing, change, std::nullopt};
-    return {passing, change.substr(0, keyEnd), change.substr(keyEnd + 1)};
+    if (keyEnd == std::string_view::npos) return {passing, std::string(change), std::nullopt};
+    return {passing, std::string(change.substr(0, keyEnd)), std::string(change.substr(keyEnd + 1))};
 }
 
 Close parseClose(const Words& words) {
@@ -173,10 +182,10 @@ Close parseClose(const Words& words) {
 
 }  // namespace
 
-Command parse(const std::string& line) {
-    const Words words = splitWords(line);
+Command parse(std::string_view line) {
+    const Words words(line);
     if (words.empty()) throw ScriptError("empty command");
-    const std::string& command = words[0];
+    const std::string_view command = words[0];
     // A recording is mostly ticks and keys: they are looked for first.
     if (command == term::kTick) return parseTick(words);
     if (command == term::kKey) return parseKey(words);
@@ -184,8 +193,8 @@ Command parse(const std::string& line) {
     if (command == term::kStore) return parseStore(line);
     if (command == term::kRefuseSave) return parseRefuseSave(line);
     if (command == term::kForeignSave) return parseForeignSave(line);
-    if (command == term::kPiece) return Piece{restAfterCommand(line)};
-    if (command == term::kAnswer) return Answer{restAfterCommand(line)};
+    if (command == term::kPiece) return Piece{std::string(restAfterCommand(line))};
+    if (command == term::kAnswer) return Answer{std::string(restAfterCommand(line))};
     if (command == term::kAnswerCancel) {
         expectWords(words, 1, 1);
         return AnswerCancel{};
@@ -198,7 +207,7 @@ Command parse(const std::string& line) {
     if (command == term::kClose) return parseClose(words);
     if (command == term::kSet) {
         expectWords(words, 3, 3);
-        return Set{words[1], words[2]};
+        return Set{std::string(words[1]), std::string(words[2])};
     }
     if (command == term::kElement) return parseElement(words);
     if (command == term::kBrick) return parseBrick(words);

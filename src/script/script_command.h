@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -165,7 +166,7 @@ inline constexpr std::size_t kLongestText = 1 << 20;
 
 // Reads one script line (without its comment-only and blank neighbours, and
 // starting with its command word); throws ScriptError when it is no command.
-Command parse(const std::string& line);
+Command parse(std::string_view line);
 
 }  // namespace script
 }  // namespace zidolom

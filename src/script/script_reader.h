@@ -33,34 +33,53 @@ std::string atLine(int number, std::string_view what);
 // state line is the state a recording wrote there, handed out as
 // script::RecordedState. Where the stream fails to read, next gives nothing
 // as at the end; the stream's bad() tells the two apart.
+//
+// The stream is read in large blocks, as much as it has at hand, never
+// waiting for more than one byte: a line that has come whole through a pipe
+// is handed out before its writer writes the next.
 class ScriptReader {
   public:
     static constexpr std::size_t kLongestLine = 65536;
 
     // Lines are counted on from linesBefore: a script read from the middle.
     explicit ScriptReader(std::istream& in, int linesBefore = 0)
-        : in_(in), buffer_(kLongestLine + 1), number_(linesBefore) {}
+        : in_(in), buffer_(kBlock), number_(linesBefore) {}
 
     // The next command, or nothing at the end of the script.
     std::optional<ScriptLine> next();
     // The number of the last line read, counting from 1.
     int lineNumber() const { return number_; }
+    // The bytes taken from the stream that no line has used yet: the script
+    // goes on that far before where the stream stands.
+    std::size_t heldAhead() const { return end_ - start_; }
 
   private:
-    // Reads the next piece of a line into the buffer: its length, and
-    // whether the line goes on past it.
+    // Room for a few of the longest lines, so that a block of short ones is
+    // cut into lines with one read of the stream.
+    static constexpr std::size_t kBlock = 4 * (kLongestLine + 1);
+
+    // The next piece of a line, in the buffer: at most kLongestLine bytes,
+    // and whether the line goes on past it.
     struct Piece {
-        std::size_t length = 0;
+        std::string_view text;
         bool cut = false;
     };
     std::optional<Piece> readPiece();
+    // Reads on after the bytes not yet handed out; false at the end of the
+    // stream or where it fails.
+    bool readMore();
     std::optional<ScriptLine> comment(std::string_view text, bool cut, bool afterState);
     ScriptLine command(std::string_view text);
+    // The command of a line's text; throws ScriptError "line N: ...".
+    script::Command parsed(std::string_view text) const;
     // Reads the rest of a line too long for the buffer, a piece at a time.
     void passRest(StateDigest* digest);
 
     std::istream& in_;
     std::vector<char> buffer_;
+    // The bytes read and not yet handed out.
+    std::size_t start_ = 0;
+    std::size_t end_ = 0;
     int number_ = 0;
     bool afterState_ = false;
 };

@@ -1,6 +1,5 @@
 #include "script/script_words.h"
 
-#include <algorithm>
 #include <charconv>
 #include <locale>
 #include <sstream>
@@ -13,27 +12,55 @@ namespace zidolom {
 
 namespace {
 
-bool isBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+// Where the word that starts at start ends. Every blank is a control
+// character or the space: a byte above the space is looked at no further.
+std::size_t wordEnd(std::string_view text, std::size_t start) {
+    std::size_t end = start;
+    while (end < text.size() &&
+           (static_cast<unsigned char>(text[end]) > ' ' || !isBlank(text[end]))) {
+        ++end;
+    }
+    return end;
 }
 
 }  // namespace
 
 // Split by hand, on the ASCII blanks alone: the same in every locale, and far
 // cheaper than a string stream for every line of a long recording.
-std::vector<std::string> splitWords(const std::string& line) {
+std::string_view takeWord(std::string_view& text) {
+    const std::size_t start = firstNonBlank(text);
+    const std::size_t end = wordEnd(text, start);
+    const std::string_view word = text.substr(start, end - start);
+    text.remove_prefix(end);
+    return word;
+}
+
+Words::Words(std::string_view line) : line_(line) {
+    const char* const start = line.data();
+    for (std::size_t at = firstNonBlank(line); at < line.size();) {
+        const std::size_t end = wordEnd(line, at);
+        if (count_ < kAtHand) first_[count_] = std::string_view(start + at, end - at);
+        ++count_;
+        at = end;
+        while (at < line.size() && isBlank(start[at])) ++at;
+    }
+}
+
+std::string_view Words::after(std::size_t i) const {
+    return line_.substr(static_cast<std::size_t>(first_[i].end() - line_.begin()));
+}
+
+std::vector<std::string> splitWords(std::string_view line) {
     std::vector<std::string> words;
-    for (auto at = line.begin(); at != line.end();) {
-        const auto start = std::find_if_not(at, line.end(), isBlank);
-        at = std::find_if(start, line.end(), isBlank);
-        if (start != at) words.emplace_back(start, at);
+    for (std::string_view word = takeWord(line); !word.empty(); word = takeWord(line)) {
+        words.emplace_back(word);
     }
     return words;
 }
 
-std::string restAfterCommand(const std::string& line) {
+std::string_view restAfterCommand(std::string_view line) {
     const size_t space = line.find(' ');
-    return space == std::string::npos ? std::string{} : line.substr(space + 1);
+    return space == std::string_view::npos ? std::string_view{} : line.substr(space + 1);
 }
 
 namespace {
@@ -87,13 +114,21 @@ std::string escaped(std::string_view text) {
     return out;
 }
 
-long long parseNumber(const std::string& word, long long low, long long high) {
+namespace {
+
+[[noreturn]] void throwNotANumber(std::string_view word, long long low, long long high) {
+    throw ScriptError("expected a whole number from " + std::to_string(low) + " to " +
+                      std::to_string(high) + ", got " + quoted(word));
+}
+
+}  // namespace
+
+long long parseNumber(std::string_view word, long long low, long long high) {
     long long value = 0;
     const char* end = word.data() + word.size();
     const auto [stop, error] = std::from_chars(word.data(), end, value);
     if (error != std::errc{} || stop != end || value < low || value > high) {
-        throw ScriptError("expected a whole number from " + std::to_string(low) + " to " +
-                          std::to_string(high) + ", got " + quoted(word));
+        throwNotANumber(word, low, high);
     }
     return value;
 }
@@ -127,10 +162,10 @@ bool isPlainDecimal(std::string_view word) {
 
 // Read in the classic locale, never the process's: the game's own players
 // write 0,7, and Qt switches the process to their locale.
-float parseDraw(const std::string& word) {
+float parseDraw(std::string_view word) {
     float value = -1.0f;
     if (isPlainDecimal(word)) {
-        std::istringstream in(word);
+        std::istringstream in{std::string(word)};
         in.imbue(std::locale::classic());
         in >> value;
         if (in.fail()) value = -1.0f;

@@ -21,6 +21,8 @@ class PieceJoiner {
   public:
     // Keeps a piece's text; says whether the command was a piece.
     bool take(const Command& command);
+    // Whether pieces wait for the line they start.
+    bool holding() const { return !pieces_.empty(); }
     // The command with the pieces kept so far before its text; the rules of a
     // game's script have seen that it takes them.
     Command joined(Command command);

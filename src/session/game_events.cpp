@@ -2,17 +2,6 @@
 
 namespace zidolom {
 
-bool clockRuns(const Game& game, GameClock clock) {
-    const Clock* timer = clock == GameClock::Ball ? game.BallTimer() : game.PaddleTimer();
-    return timer != nullptr && timer->running() == -1;
-}
-
-bool deliverTick(Game& game, GameClock clock) {
-    if (!clockRuns(game, clock)) return false;
-    clock == GameClock::Ball ? game.BallTimer_Timer() : game.PaddleTimer_Timer();
-    return true;
-}
-
 void deliverKey(Game& game, const script::Key& key) {
     key.down ? game.Form_KeyDown(key.code) : game.Form_KeyUp(key.code);
 }

@@ -8,10 +8,17 @@
 namespace zidolom {
 
 // Whether the game's clock runs; a clock released by a closing game does not.
-bool clockRuns(const Game& game, GameClock clock);
+inline bool clockRuns(const Game& game, GameClock clock) {
+    const Clock* timer = clock == GameClock::Ball ? game.BallTimer() : game.PaddleTimer();
+    return timer != nullptr && timer->running() == -1;
+}
 
 // One tick of the clock, only while it runs; returns whether it ticked.
-bool deliverTick(Game& game, GameClock clock);
+inline bool deliverTick(Game& game, GameClock clock) {
+    if (!clockRuns(game, clock)) return false;
+    clock == GameClock::Ball ? game.BallTimer_Timer() : game.PaddleTimer_Timer();
+    return true;
+}
 
 void deliverKey(Game& game, const script::Key& key);
 

@@ -18,7 +18,7 @@ class SnapshotTaker {
   public:
     explicit SnapshotTaker(std::istream& script) : script_(script) {}
 
-    void after(const ScriptLine& line, const ScriptRunner& runner) {
+    void after(const ScriptLine& line, const ScriptReader& reader, const ScriptRunner& runner) {
         boxes_.note(line.command, runner.boxesOpened());
         // The comment after a state line is read as that state only just
         // after it, so no snapshot lies between them.
@@ -26,8 +26,9 @@ class SnapshotTaker {
             !snapshots_->due(runner.playTime())) {
             return;
         }
-        const std::streamoff offset = script_.rdbuf()->pubseekoff(0, std::ios::cur, std::ios::in);
-        if (offset < 0) return;
+        const std::streamoff read = script_.rdbuf()->pubseekoff(0, std::ios::cur, std::ios::in);
+        if (read < 0) return;
+        const std::streamoff offset = read - static_cast<std::streamoff>(reader.heldAhead());
         snapshots_->keep(
             {runner.snapshot(), boxes_, {static_cast<std::uint64_t>(offset), line.number}});
     }
@@ -58,7 +59,7 @@ void playThrough(ScriptReader& reader, ScriptRunner& runner, RecordingCheck& che
                 check.faultLine = line->number;
                 return;
             }
-            if (snapshots != nullptr) snapshots->after(*line, runner);
+            if (snapshots != nullptr) snapshots->after(*line, reader, runner);
         }
         runner.scriptEnded();
     } catch (const ScriptError& error) {

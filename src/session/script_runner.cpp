@@ -55,7 +55,12 @@ void ScriptRunner::run(const script::Command& command) {
     rules_.check(command);
     if (script::needsGame(command)) game();
     if (pieces_.take(command)) return;
-    const script::Command whole = pieces_.joined(command);
+    // Nearly every line is whole: it is played without a copy.
+    if (pieces_.holding()) return play(pieces_.joined(command));
+    play(command);
+}
+
+void ScriptRunner::play(const script::Command& whole) {
     if (asking_) {
         if (answers(whole)) {
             carry(whole);

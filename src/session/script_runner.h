@@ -120,6 +120,8 @@ class ScriptRunner {
         MemoryStore store;
     };
 
+    // Plays a line whose pieces are joined to it.
+    void play(const script::Command& whole);
     void carry(const script::Command& command);
     // Throws StateDiffers when the state a recording wrote is not the last one answered.
     void compare(const StateDigest& recorded) const;

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <tuple>
+#include <utility>
+#include <vector>
+
 #include "engine/playfield.h"
 #include "support/counting_view.h"
 #include "support/fake_game.h"
@@ -107,6 +112,52 @@ TEST_F(SpriteDrawing, AStampOutsideTheCellSurvivesABrickRepaint) {
     field.MoveBall(40, 60);
     field.showBrick(0, true);
     EXPECT_EQ(count(40, 60, 6, 6, kBall), 36);
+}
+
+// A paddle move is a black stamp where it was, its old place repainted and
+// the new stamp: whatever is written to get there, every pixel and every
+// region told to the view come out as those three steps give them.
+TEST_F(SpriteDrawing, AMovingPaddleLeavesWhatBlackRepaintAndStampWouldLeave) {
+    const auto clip = [](Rect area) {
+        const int left = std::clamp(area.left, 0, 620);
+        const int top = std::clamp(area.top, 0, 416);
+        return Rect{left, top, std::clamp(area.left + area.width, left, 620) - left,
+                    std::clamp(area.top + area.height, top, 416) - top};
+    };
+    std::vector<uint32_t> expected(620 * 416, kNone);
+    const auto paint = [&](Rect area, uint32_t stamp) {
+        area = clip(area);
+        for (int y = area.top; y < area.top + area.height; ++y)
+            for (int x = area.left; x < area.left + area.width; ++x) expected[y * 620 + x] = stamp;
+    };
+    const std::pair<int, int> places[] = {{209, 402}, {213, 402}, {209, 402}, {209, 402},
+                                          {-3, 402},  {-7, 402},  {589, 402}, {593, 402},
+                                          {200, 380}, {201, 382}, {260, 382}, {227, 382}};
+    Rect at{0, 0, 34, 6};
+    for (const auto& [x, y] : places) {
+        view.changed.clear();
+        field.MovePaddle(x, y);
+        const Rect moved{x, y, 34, 6};
+        const bool moves = x != at.left || y != at.top;
+        paint(at, moves ? kNone : kBlack);
+        paint(moved, kPaddle);
+        std::vector<Rect> told = {clip(at)};
+        if (moves) told.insert(told.end(), {clip(at), clip(moved)});
+        told.push_back(clip(moved));
+        ASSERT_EQ(view.changed.size(), told.size()) << x << "," << y;
+        for (std::size_t i = 0; i < told.size(); ++i) {
+            EXPECT_EQ(std::tie(view.changed[i].left, view.changed[i].top, view.changed[i].width,
+                               view.changed[i].height),
+                      std::tie(told[i].left, told[i].top, told[i].width, told[i].height))
+                << x << "," << y << " region " << i;
+        }
+        int wrong = 0;
+        for (int row = 0; row < 416; ++row)
+            for (int col = 0; col < 620; ++col)
+                wrong += field.stampAt(col, row) != expected[row * 620 + col];
+        EXPECT_EQ(wrong, 0) << "after moving to " << x << "," << y;
+        at = moved;
+    }
 }
 
 TEST_F(SpriteDrawing, ReportsOnlySpriteSizedRegions) {

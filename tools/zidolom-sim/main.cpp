@@ -27,6 +27,10 @@ int mistake(const std::string& what, int status = kMistake) {
 
 int main() {
     zidolom::keepStandardStreamsBinary();
+    // Standard input is read in blocks of what has come, not a byte at a time
+    // through C's stdin: nothing here reads it through C. (libc++ reads
+    // through C's stdin whatever is asked.)
+    std::ios::sync_with_stdio(false);
     zidolom::Simulator simulator;
     zidolom::ScriptReader reader(std::cin);
     try {
@@ -44,7 +48,8 @@ int main() {
     } catch (const zidolom::ScriptError& error) {
         return mistake(error.what());
     }
-    // Standard input reads through C's stdin, which keeps a read error to itself.
+    // A read error leaves its cause in errno; where standard input is read
+    // through C's stdin, stdin keeps the error to itself.
     const int readError = errno;
     if (std::cin.bad() || std::ferror(stdin)) {
         return mistake(std::string("cannot read standard input: ") + std::strerror(readError));
