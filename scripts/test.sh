@@ -4,7 +4,8 @@
 # the Qt-free unit tests again under AddressSanitizer and UndefinedBehaviorSanitizer,
 # built for Windows and run under Wine, and built against LLVM's libc++ (the C++
 # library macOS has); one whole game with the real game built under the
-# sanitizers, and a minute of fuzzing the simulator's script language.
+# sanitizers, a minute of fuzzing the simulator's script language, and the
+# game built for a browser.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -50,3 +51,9 @@ cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DZIDOLOM_GUI=OFF \
     -DZIDOLOM_SANITIZE=ON -DZIDOLOM_FUZZ=ON
 cmake --build build-fuzz -j"$jobs" --target sim_script_fuzzer
 (cd build-fuzz && ctest --output-on-failure -L fuzz)
+
+# The game in a browser: the core built with emscripten, its zidolom-sim under
+# node answering every script and kept recording byte for byte as
+# build/zidolom-sim does.
+ZIDOLOM_WERROR=ON scripts/web.sh --build-only
+(cd build-web && ctest --output-on-failure -j"$jobs")
