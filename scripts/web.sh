@@ -37,10 +37,13 @@ esac
 scripts/install-deps.sh
 # emscripten's optimiser finds Debian's acorn only there.
 export NODE_PATH=/usr/share/nodejs
-# The tests compare the browser build's zidolom-sim with this one.
-native_sim="$PWD/build/zidolom-sim"
+# The desktop build gives the playfield's pictures as its window paints them,
+# and the zidolom-sim the browser build's must answer as.
+[ -f build/CMakeCache.txt ] || cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build -j"$(nproc)" --target web-pictures zidolom-sim
 emcmake cmake -S . -B build-web -DZIDOLOM_GUI=OFF -DBUILD_TESTING=ON -DCMAKE_BUILD_TYPE=Release \
-    -Dnlohmann_json_DIR="$PWD/cmake/web" -DZIDOLOM_BUILD_MACHINE_SIM="$native_sim" \
+    -Dnlohmann_json_DIR="$PWD/cmake/web" -DZIDOLOM_BUILD_MACHINE_SIM="$PWD/build/zidolom-sim" \
+    -DZIDOLOM_WEB_PICTURES="$PWD/build/web-pictures" \
     -DZIDOLOM_WERROR="${ZIDOLOM_WERROR:-OFF}" >/dev/null
 cmake --build build-web -j"$(nproc)"
 

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace zidolom::page {
+
+// What the game asks of the page around it, each answered at once: the
+// browser's storage, and the name prompt and message box, which hold the
+// game until they are closed, as the desktop's do.
+
+// The stored text, or none where the key is missing or storage is refused.
+std::optional<std::string> stored(const std::string& key);
+// Whether the browser kept the text.
+bool store(const std::string& key, const std::string& text);
+void forget(const std::string& key);
+// Where the storage is, as a player would look for it.
+std::string storagePlace();
+
+// The typed name on OK, an empty text on "Odustani".
+std::string askName(const std::string& prompt, const std::string& title,
+                    const std::string& defaultText);
+void tell(const std::string& text, const std::string& title);
+
+}  // namespace zidolom::page

@@ -1,0 +1,147 @@
+// The game's C interface for the page (web/game_page.js): the page hands the
+// game the player's keys, menus and the clocks' ticks, and paints what the
+// game shows. Everything goes through the session; nothing of the game's
+// rules is in the page.
+#include <emscripten.h>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "engine/difficulty.h"
+#include "script/cue_names.h"
+#include "web/web_game.h"
+
+namespace {
+
+std::unique_ptr<zidolom::WebGame> game;
+// The canvas's changed part after a paint: left, top, width, height.
+int painted[4];
+
+zidolom::GameClock clockOf(int clock) {
+    return clock == 0 ? zidolom::GameClock::Ball : zidolom::GameClock::Paddle;
+}
+
+void notePainted(const zidolom::Rect& area) {
+    painted[0] = area.left;
+    painted[1] = area.top;
+    painted[2] = area.width;
+    painted[3] = area.height;
+}
+
+}  // namespace
+
+extern "C" {
+
+// Loads the game on the pictures the desktop build wrote; false where the
+// bytes are no such pictures.
+EMSCRIPTEN_KEEPALIVE int zidolomStart(const uint8_t* pictures, int size) {
+    std::optional<zidolom::FieldPictures> read =
+        zidolom::readFieldPictures(pictures, static_cast<std::size_t>(size));
+    if (!read) return 0;
+    game = std::make_unique<zidolom::WebGame>(std::move(*read));
+    notePainted(game->painter().paintAll());
+    return 1;
+}
+
+// A key as the browser's keyCode gives it, which is the Windows virtual-key code.
+EMSCRIPTEN_KEEPALIVE void zidolomKey(int down, int code) {
+    game->session().key({down != 0, static_cast<int16_t>(code)});
+}
+
+// 0 new game, 1 a level (level 0 to 2), 2 the records, 3 the sound.
+EMSCRIPTEN_KEEPALIVE void zidolomMenu(int item, int level) {
+    game->session().menu(
+        {static_cast<zidolom::script::Menu::Item>(item), static_cast<int16_t>(level)});
+}
+
+EMSCRIPTEN_KEEPALIVE void zidolomReleaseKeys() {
+    game->session().releaseHeldKeys();
+}
+
+// 0 the ball clock, 1 the paddle clock.
+EMSCRIPTEN_KEEPALIVE void zidolomTick(int clock) {
+    game->session().tick(clockOf(clock));
+}
+
+EMSCRIPTEN_KEEPALIVE void zidolomClosing() {
+    game->session().closing();
+}
+
+// The period a clock ticks at, 0 while it stands; and its rhythm's count,
+// which changes when the wait for its next tick starts again.
+EMSCRIPTEN_KEEPALIVE int zidolomClockPeriod(int clock) {
+    return game->clock(clockOf(clock)).tickingPeriod();
+}
+EMSCRIPTEN_KEEPALIVE unsigned zidolomClockRhythm(int clock) {
+    return game->clock(clockOf(clock)).rhythm();
+}
+
+// Paints what changed; the part painted lies in zidolomPainted(), no width
+// where nothing changed.
+EMSCRIPTEN_KEEPALIVE const int* zidolomPaint() {
+    notePainted(game->painter().paint(game->view().takeChanged()));
+    return painted;
+}
+EMSCRIPTEN_KEEPALIVE const int* zidolomPainted() {
+    return painted;
+}
+EMSCRIPTEN_KEEPALIVE const uint8_t* zidolomPixels() {
+    return game->painter().pixels();
+}
+EMSCRIPTEN_KEEPALIVE int zidolomWidth() {
+    return game->painter().width();
+}
+EMSCRIPTEN_KEEPALIVE int zidolomHeight() {
+    return game->painter().height();
+}
+
+// Whether the labels or menus changed since the last call.
+EMSCRIPTEN_KEEPALIVE int zidolomControlsChanged() {
+    return game->view().takeControlsChanged() ? 1 : 0;
+}
+EMSCRIPTEN_KEEPALIVE const char* zidolomScoreLabel() {
+    return game->controls().lblScore.c_str();
+}
+EMSCRIPTEN_KEEPALIVE const char* zidolomBallsLabel() {
+    return game->controls().lblBallsLeft.c_str();
+}
+EMSCRIPTEN_KEEPALIVE int zidolomLevelMenuEnabled() {
+    return game->controls().mnuLevelMainEnabled ? 1 : 0;
+}
+EMSCRIPTEN_KEEPALIVE int zidolomLevelChecked(int level) {
+    return level >= 0 && level < zidolom::kLevelCount &&
+                   game->controls().mnuLevelChecked[static_cast<std::size_t>(level)]
+               ? 1
+               : 0;
+}
+EMSCRIPTEN_KEEPALIVE int zidolomSoundChecked() {
+    return game->session().soundChecked() ? 1 : 0;
+}
+EMSCRIPTEN_KEEPALIVE int zidolomLevelCount() {
+    return zidolom::kLevelCount;
+}
+EMSCRIPTEN_KEEPALIVE const char* zidolomLevelName(int level) {
+    return zidolom::kLevelNames[static_cast<std::size_t>(level)];
+}
+
+// The next cue the game played since the page last asked (0 lost ball,
+// 1 wall, 2 brick, 3 paddle), or -1.
+EMSCRIPTEN_KEEPALIVE int zidolomTakeCue() {
+    const std::optional<zidolom::Cue> cue = game->cues().take();
+    return cue ? static_cast<int>(*cue) : -1;
+}
+
+// The file a cue plays from (0 lost ball, 1 wall, 2 brick, 3 paddle).
+EMSCRIPTEN_KEEPALIVE const char* zidolomCueFile(int cue) {
+    return zidolom::cueName(static_cast<zidolom::Cue>(cue));
+}
+
+// The game's state line as zidolom-sim answers it, for the page's tests.
+EMSCRIPTEN_KEEPALIVE const char* zidolomState() {
+    static std::string line;
+    line = game->session().state();
+    return line.c_str();
+}
+
+}  // extern "C"

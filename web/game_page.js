@@ -1,0 +1,191 @@
+// The page around the game: it paints the session's playfield and labels,
+// hands the game the player's keys, menus and the clocks' ticks, and answers
+// what the game asks. The rules are all in the game's module.
+import { startGame } from "./page_game.js";
+import { PageClocks } from "./page_clocks.js";
+import { PageMenus } from "./page_menus.js";
+import { PageSound } from "./page_sound.js";
+import { texts } from "./page_texts.js";
+
+const $ = (id) => document.getElementById(id);
+// The game's menu commands (src/web/web_api.cpp).
+const NEW_GAME = 0, LEVEL = 1, HIGH_SCORE = 2, SOUND = 3;
+const F5 = 116;
+// Keys the browser would act on itself while the game has the keys.
+const HELD_BACK = new Set([13, 32, 33, 34, 35, 36, 37, 38, 39, 40, F5]);
+
+let storageToldFull = false;
+
+// Told once: the game plays on, and says itself which record it could not keep.
+function tellStorageFull() {
+  if (storageToldFull) return;
+  storageToldFull = true;
+  const note = $("fault");
+  note.textContent = "Preglednik ne dopušta spremanje: rekordi i igre ne mogu se čuvati.";
+  note.hidden = false;
+}
+
+// Lines the game ends with a carriage return, alone or before a line feed.
+const shownLines = (text) => text.replace(/\r\n?/g, "\n");
+
+const page = {
+  stored(key) {
+    try { return localStorage.getItem(key); } catch { tellStorageFull(); return null; }
+  },
+  store(key, text) {
+    try { localStorage.setItem(key, text); return true; } catch { tellStorageFull(); return false; }
+  },
+  forget(key) {
+    try { localStorage.removeItem(key); } catch { tellStorageFull(); }
+  },
+  storagePlace: () => `${texts.storagePlace} (${location.origin})`,
+  askName(prompt, title, defaultText) {
+    const name = window.prompt(`${title}\n\n${prompt}`, defaultText);
+    return name === null ? "" : name;
+  },
+  tell(text, title) { window.alert(`${title}\n\n${shownLines(text)}`); },
+};
+
+function showAbout() {
+  $("aboutTitle").textContent = texts.caption;
+  $("aboutCopyright").textContent = texts.copyright;
+  $("aboutDistribute").textContent = texts.distribute;
+  $("aboutInfo").textContent = texts.aboutInfo;
+  $("aboutWeb").textContent = texts.webAddress;
+  $("aboutWeb").href = texts.webAddress;
+  $("aboutComments").textContent = texts.aboutComments;
+  $("aboutMail").textContent = texts.mailAddress;
+  $("aboutMail").href = "mailto:" + texts.mailAddress;
+  $("about").showModal();
+}
+
+// The frame scaled by whole pixels to fit the browser window, crisp.
+function fit() {
+  const frame = $("frame");
+  const zoom = Math.max(1, Math.floor(Math.min(innerWidth / (frame.offsetWidth + 2),
+                                               innerHeight / (frame.offsetHeight + 2))));
+  frame.style.transform = `scale(${zoom})`;
+  const stage = $("stage");
+  stage.style.left = `${Math.max(0, Math.floor((innerWidth - frame.offsetWidth * zoom) / 2))}px`;
+  stage.style.top = `${Math.max(0, Math.floor((innerHeight - frame.offsetHeight * zoom) / 2))}px`;
+}
+
+async function main() {
+  const game = await startGame(page);
+  const canvas = $("picField");
+  canvas.width = game.width;
+  canvas.height = game.height;
+  const context = canvas.getContext("2d", { alpha: false });
+  const picture = context.createImageData(game.width, game.height);
+  const sound = new PageSound(game.cueFiles);
+  let frameAsked = false;
+  let ended = false;
+
+  const paintPart = ([left, top, width, height]) => {
+    if (width <= 0) return;
+    const pixels = game.pixels();
+    for (let y = top; y < top + height; ++y) {
+      const from = (y * game.width + left) * 4;
+      picture.data.set(pixels.subarray(from, from + width * 4), from);
+    }
+    context.putImageData(picture, 0, 0, left, top, width, height);
+  };
+  const showControls = () => {
+    $("lblScore").textContent = game.scoreLabel();
+    $("lblBallsLeft").textContent = game.ballsLabel();
+    menus.update();
+  };
+  const frame = () => {
+    frameAsked = false;
+    paintPart(game.paint());
+    if (game.controlsChanged()) showControls();
+  };
+  // After every call into the game: its clocks, its cues, and a paint at the next frame.
+  const afterGame = () => {
+    clocks.follow();
+    for (let cue = game.takeCue(); cue >= 0; cue = game.takeCue()) sound.play(cue);
+    if (!frameAsked && !ended) {
+      frameAsked = true;
+      requestAnimationFrame(frame);
+    }
+  };
+  const clocks = new PageClocks(game, afterGame);
+  const run = (call) => { call(); afterGame(); };
+
+  const exit = () => {
+    if (ended) return;
+    ended = true;
+    game.closing();
+    clocks.stop();
+    $("stage").hidden = true;
+    $("ended").hidden = false;
+  };
+  const menus = new PageMenus($("menubar"), [
+    { text: texts.gameMenu, items: [
+      { text: texts.about, run: showAbout },
+      { text: texts.highScore, run: () => run(() => game.menu(HIGH_SCORE)) },
+      { text: texts.newGame, shortcut: "F5", run: () => run(() => game.menu(NEW_GAME)) },
+      { text: texts.sound, checked: game.soundChecked, run: () => run(() => game.menu(SOUND)) },
+      { text: texts.keys, run: () => page.tell(texts.keysHelp, texts.keysTitle) },
+      { text: texts.exit, run: exit },
+    ] },
+    { text: texts.levelMenu, enabled: game.levelMenuEnabled,
+      items: game.levelNames.map((name, level) => ({
+        text: "&" + name, checked: () => game.levelChecked(level),
+        run: () => run(() => game.menu(LEVEL, level)),
+      })) },
+  ], () => run(game.releaseKeys));
+
+  document.title = texts.caption;
+  $("caption").textContent = texts.caption;
+  paintPart(game.painted());
+  showControls();
+
+  addEventListener("keydown", (event) => {
+    sound.allow();
+    if (ended || $("about").open) return;
+    if (menus.isOpen()) {
+      event.preventDefault();
+      menus.key(event);
+      return;
+    }
+    if (event.altKey && event.key.length === 1 && menus.openByAccess(event.key.toLocaleLowerCase("hr"))) {
+      event.preventDefault();
+      return;
+    }
+    if (HELD_BACK.has(event.keyCode)) event.preventDefault();
+    if (event.keyCode === F5) {
+      run(() => game.menu(NEW_GAME));
+      return;
+    }
+    run(() => game.key(true, event.keyCode));
+  });
+  addEventListener("keyup", (event) => {
+    if (ended || menus.isOpen() || $("about").open) return;
+    if (HELD_BACK.has(event.keyCode)) event.preventDefault();
+    run(() => game.key(false, event.keyCode));
+  });
+  addEventListener("mousedown", () => sound.allow());
+  addEventListener("blur", () => run(game.releaseKeys));
+  document.addEventListener("visibilitychange", () => {
+    if (ended) return;
+    if (document.hidden) {
+      run(game.releaseKeys);
+      clocks.hide();
+    } else {
+      clocks.show();
+    }
+  });
+  addEventListener("resize", fit);
+  fit();
+  clocks.follow();
+  // For the page's tests: the game's state line, as zidolom-sim answers it.
+  window.zidolomState = game.state;
+  document.body.dataset.ready = "1";
+}
+
+main().catch((error) => {
+  $("fault").textContent = `Igra se ne može pokrenuti: ${error.message}`;
+  $("fault").hidden = false;
+  console.error(error);
+});

@@ -1,0 +1,49 @@
+// The game's module behind its C interface (src/web/web_api.cpp), with the
+// page's answers to what the game asks of it: storage, the name prompt and
+// the message box.
+import loadZidolom from "./zidolom.js";
+
+export async function startGame(page) {
+  const module = await loadZidolom({ page });
+  const text = (pointer) => module.UTF8ToString(pointer);
+  const response = await fetch("field.pictures");
+  if (!response.ok) throw new Error("field.pictures: " + response.status);
+  const pictures = new Uint8Array(await response.arrayBuffer());
+  const at = module._malloc(pictures.length);
+  module.HEAPU8.set(pictures, at);
+  const started = module._zidolomStart(at, pictures.length);
+  module._free(at);
+  if (!started) throw new Error("field.pictures holds no pictures");
+  return {
+    key: (down, code) => module._zidolomKey(down ? 1 : 0, code),
+    menu: (item, level = 0) => module._zidolomMenu(item, level),
+    releaseKeys: () => module._zidolomReleaseKeys(),
+    tick: (clock) => module._zidolomTick(clock),
+    closing: () => module._zidolomClosing(),
+    clockPeriod: (clock) => module._zidolomClockPeriod(clock),
+    clockRhythm: (clock) => module._zidolomClockRhythm(clock) >>> 0,
+    width: module._zidolomWidth(),
+    height: module._zidolomHeight(),
+    // The canvas's part painted again: [left, top, width, height].
+    paint: () => {
+      const rect = module._zidolomPaint() >> 2;
+      return Array.from(module.HEAP32.subarray(rect, rect + 4));
+    },
+    painted: () => {
+      const rect = module._zidolomPainted() >> 2;
+      return Array.from(module.HEAP32.subarray(rect, rect + 4));
+    },
+    pixels: () => module.HEAPU8.subarray(module._zidolomPixels()),
+    controlsChanged: () => module._zidolomControlsChanged() !== 0,
+    scoreLabel: () => text(module._zidolomScoreLabel()),
+    ballsLabel: () => text(module._zidolomBallsLabel()),
+    levelMenuEnabled: () => module._zidolomLevelMenuEnabled() !== 0,
+    levelChecked: (level) => module._zidolomLevelChecked(level) !== 0,
+    soundChecked: () => module._zidolomSoundChecked() !== 0,
+    levelNames: Array.from({ length: module._zidolomLevelCount() },
+                           (_, level) => text(module._zidolomLevelName(level))),
+    cueFiles: [0, 1, 2, 3].map((cue) => text(module._zidolomCueFile(cue))),
+    takeCue: () => module._zidolomTakeCue(),
+    state: () => text(module._zidolomState()),
+  };
+}
