@@ -41,9 +41,15 @@ export NODE_PATH=/usr/share/nodejs
 # and the zidolom-sim the browser build's must answer as.
 [ -f build/CMakeCache.txt ] || cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build -j"$(nproc)" --target web-pictures zidolom-sim
+# The page's tests compare it with the desktop window, where the desktop build has tests.
+desktop_playfield=
+if grep -q '^BUILD_TESTING:BOOL=ON' build/CMakeCache.txt; then
+    cmake --build build -j"$(nproc)" --target desktop_playfield
+    desktop_playfield="$PWD/build/desktop_playfield"
+fi
 emcmake cmake -S . -B build-web -DZIDOLOM_GUI=OFF -DBUILD_TESTING=ON -DCMAKE_BUILD_TYPE=Release \
     -Dnlohmann_json_DIR="$PWD/cmake/web" -DZIDOLOM_BUILD_MACHINE_SIM="$PWD/build/zidolom-sim" \
-    -DZIDOLOM_WEB_PICTURES="$PWD/build/web-pictures" \
+    -DZIDOLOM_WEB_PICTURES="$PWD/build/web-pictures" -DZIDOLOM_DESKTOP_PLAYFIELD="$desktop_playfield" \
     -DZIDOLOM_WERROR="${ZIDOLOM_WERROR:-OFF}" >/dev/null
 cmake --build build-web -j"$(nproc)"
 

@@ -15,6 +15,8 @@ const F5 = 116;
 const HELD_BACK = new Set([13, 32, 33, 34, 35, 36, 37, 38, 39, 40, F5]);
 
 let storageToldFull = false;
+// The game's recording as it is written.
+const recording = { lines: [], givenUp: null, finished: false };
 
 // Told once: the game plays on, and says itself which record it could not keep.
 function tellStorageFull() {
@@ -44,6 +46,9 @@ const page = {
     return name === null ? "" : name;
   },
   tell(text, title) { window.alert(`${title}\n\n${shownLines(text)}`); },
+  recorded(line) { recording.lines.push(line); },
+  recordingGivenUp(reason) { recording.givenUp = reason; },
+  recordingFinished() { recording.finished = true; },
 };
 
 function showAbout() {
@@ -117,6 +122,8 @@ async function main() {
     ended = true;
     game.closing();
     clocks.stop();
+    paintPart(game.paint());
+    showControls();
     $("stage").hidden = true;
     $("ended").hidden = false;
   };
@@ -181,6 +188,7 @@ async function main() {
   clocks.follow();
   // For the page's tests: the game's state line, as zidolom-sim answers it.
   window.zidolomState = game.state;
+  window.zidolomRecording = () => recording.lines.map((line) => line + "\n").join("");
   document.body.dataset.ready = "1";
 }
 

@@ -140,8 +140,14 @@ export class PageMenus {
       default: {
         const letter = event.key.toLocaleLowerCase("hr");
         if (event.altKey && this.openByAccess(letter)) return;
-        const entry = built.items.find((one) => one.access === letter);
-        if (entry) this.choose(entry.item);
+        // A letter two items share moves between them, as on the desktop;
+        // a letter of one item alone chooses it.
+        const sharing = built.items.filter((one) => one.access === letter);
+        if (sharing.length === 1) this.choose(sharing[0].item);
+        if (sharing.length < 2) return;
+        const after = built.items.findIndex((one, at) => at > built.current && one.access === letter);
+        built.current = after >= 0 ? after : built.items.indexOf(sharing[0]);
+        this.mark();
       }
     }
   }

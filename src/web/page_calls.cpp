@@ -38,6 +38,11 @@ EM_JS(char*, zidolomAskName, (const char* prompt, const char* title, const char*
 EM_JS(void, zidolomTell, (const char* text, const char* title), {
     Module.page.tell(UTF8ToString(text), UTF8ToString(title));
 });
+EM_JS(void, zidolomRecorded, (const char* line), { Module.page.recorded(UTF8ToString(line)); });
+EM_JS(void, zidolomRecordingGivenUp, (const char* reason), {
+    Module.page.recordingGivenUp(UTF8ToString(reason));
+});
+EM_JS(void, zidolomRecordingFinished, (), { Module.page.recordingFinished(); });
 // clang-format on
 
 namespace zidolom::page {
@@ -76,6 +81,18 @@ std::string askName(const std::string& prompt, const std::string& title,
 
 void tell(const std::string& text, const std::string& title) {
     zidolomTell(text.c_str(), title.c_str());
+}
+
+void recorded(const std::string& line) {
+    zidolomRecorded(line.c_str());
+}
+
+void recordingGivenUp(const std::string& reason) {
+    zidolomRecordingGivenUp(reason.c_str());
+}
+
+void recordingFinished() {
+    zidolomRecordingFinished();
 }
 
 }  // namespace zidolom::page

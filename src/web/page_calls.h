@@ -22,4 +22,10 @@ std::string askName(const std::string& prompt, const std::string& title,
                     const std::string& defaultText);
 void tell(const std::string& text, const std::string& title);
 
+// The game's recording, line by line as it is written, for the page to keep;
+// given up with the reason, or finished with its closing lines.
+void recorded(const std::string& line);
+void recordingGivenUp(const std::string& reason);
+void recordingFinished();
+
 }  // namespace zidolom::page

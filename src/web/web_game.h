@@ -21,9 +21,18 @@ class WebBoxes : public NamePrompt, public MessageBox {
     void MsgBox(const std::string& text, const std::string& title) override;
 };
 
+// The recording's lines go to the page, which keeps them.
+class PageRecording : public LineSink {
+  public:
+    void writeLine(const std::string& line) override;
+    void stop(const std::string& reason) override;
+    void finished() override;
+};
+
 // The game a page shows: the session on the page's ports, loaded with the
 // desktop's pictures, and the painter of its playfield. Everything the page
-// hands the game goes through the session, as the desktop window's does.
+// hands the game goes through the session, as the desktop window's does, and
+// the game is recorded as it plays, as the desktop's games are kept.
 class WebGame {
   public:
     explicit WebGame(FieldPictures pictures);

@@ -1,0 +1,150 @@
+#!/usr/bin/env python3
+"""The built page in headless Chromium: it loads with no console error, Enter
+serves, its playfield and labels are the desktop window's after the same
+keys, its game replays in zidolom-sim, a name from storage shows as text, and
+"Izlaz" ends the game.
+
+Usage: page_test.py SITE NATIVE_SIM DESKTOP_PLAYFIELD
+"""
+import json
+import os
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.keys import Keys
+
+import page_browser
+
+SITE, NATIVE_SIM, DESKTOP_PLAYFIELD = sys.argv[1:4]
+RECORDS = "MALVINOR VORLO Zidolom/VORLO Zidolom/"
+
+
+def state(driver):
+    return json.loads(driver.execute_script("return window.zidolomState()"))
+
+
+def labels(driver):
+    return [driver.find_element("id", name).text for name in ("lblScore", "lblBallsLeft")]
+
+
+def press(driver, *keys):
+    ActionChains(driver).send_keys(*keys).perform()
+
+
+def game_menu(driver, *keys):
+    """The game menu opened with Alt+I, then keys for its items."""
+    ActionChains(driver).key_down(Keys.ALT).send_keys("i").key_up(Keys.ALT).perform()
+    press(driver, *keys)
+
+
+def exit_game(driver):
+    """ "Zvuk" and "Izlaz" share their letter: the second z reaches "Izlaz"."""
+    game_menu(driver, "z", "z", Keys.ENTER)
+
+
+class PageTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.serving = page_browser.served(SITE)
+        cls.address = cls.serving.__enter__()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.serving.__exit__(None, None, None)
+
+    def open(self, before_load=None):
+        driver = page_browser.browser(before_load)
+        self.addCleanup(driver.quit)
+        page_browser.open_game(driver, self.address)
+        return driver
+
+    def test_loads_with_no_console_error_and_enter_serves(self):
+        driver = self.open()
+        self.assertEqual(page_browser.console_errors(driver), [])
+        before = state(driver)
+        self.assertFalse(before["BallTimer"]["running"])
+        press(driver, Keys.ENTER)
+        time.sleep(0.5)
+        after = state(driver)
+        self.assertTrue(after["BallTimer"]["running"])
+        self.assertNotEqual((after["intBallX"], after["intBallY"]),
+                            (before["intBallX"], before["intBallY"]))
+        self.assertEqual(page_browser.console_errors(driver), [])
+
+    def test_playfield_and_labels_match_the_desktop_after_the_same_keys(self):
+        driver = self.open()
+        press(driver, Keys.ENTER)
+        time.sleep(1.0)
+        ActionChains(driver).key_down(Keys.RIGHT).pause(0.4).key_up(Keys.RIGHT).perform()
+        time.sleep(0.6)
+        ActionChains(driver).key_down(Keys.LEFT).pause(0.2).key_up(Keys.LEFT).perform()
+        time.sleep(0.3)
+        # "Izlaz" ends the recording with the game's state, as the desktop's does.
+        exit_game(driver)
+        self.assertTrue(driver.find_element("id", "ended").is_displayed())
+        page_labels = driver.execute_script(
+            "return [lblScore.textContent, lblBallsLeft.textContent]")
+        width, height, page_pixels = page_browser.canvas_rgb(driver)
+        recording = driver.execute_script("return window.zidolomRecording()")
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "page.sim")
+            with open(path, "w", encoding="utf-8", newline="") as f:
+                f.write(recording)
+            with open(path, "rb") as script:
+                replayed = subprocess.run([NATIVE_SIM], stdin=script, capture_output=True,
+                                          timeout=60)
+            self.assertEqual(replayed.returncode, 0, replayed.stderr)
+            env = dict(os.environ, QT_QPA_PLATFORM="offscreen", XDG_RUNTIME_DIR=folder)
+            picture = os.path.join(folder, "desktop.ppm")
+            desktop = subprocess.run([DESKTOP_PLAYFIELD, path, picture], capture_output=True,
+                                     env=env, timeout=60, check=True)
+            desktop_width, desktop_height, desktop_pixels = page_browser.read_ppm(picture)
+        self.assertEqual(page_labels, desktop.stdout.decode().splitlines())
+        self.assertEqual((width, height), (desktop_width, desktop_height))
+        differing = sum(1 for at in range(0, len(page_pixels), 3)
+                        if page_pixels[at:at + 3] != desktop_pixels[at:at + 3])
+        self.assertEqual(differing, 0, f"{differing} of {width * height} pixels differ")
+
+    def test_a_stored_name_shows_as_text(self):
+        hostile = "<img src=x onerror=document.body.dataset.hacked=1>"
+        driver = self.open(f"""
+            localStorage.setItem({json.dumps(RECORDS + "1")}, "250");
+            localStorage.setItem({json.dumps(RECORDS + "Igrač1")}, {json.dumps(hostile)});
+        """)
+        game_menu(driver, "r")
+        alert = driver.switch_to.alert
+        shown = alert.text
+        alert.accept()
+        # The listing shows a name's first 20 characters.
+        self.assertIn(hostile[:20], shown)
+        self.assertIn("250", shown)
+        self.assertEqual(driver.find_elements("css selector", "img"), [])
+        self.assertIsNone(driver.execute_script("return document.body.dataset.hacked || null"))
+
+    def test_the_page_allows_only_its_own_scripts(self):
+        driver = self.open()
+        policy = driver.execute_script(
+            "return document.querySelector('meta[http-equiv=Content-Security-Policy]').content")
+        self.assertIn("script-src 'self' 'wasm-unsafe-eval'", policy)
+        driver.execute_script("""
+            const script = document.createElement("script");
+            script.textContent = "document.body.dataset.inline = 1";
+            document.body.append(script);
+        """)
+        self.assertIsNone(driver.execute_script("return document.body.dataset.inline || null"))
+
+    def test_exit_ends_the_game(self):
+        driver = self.open()
+        press(driver, Keys.ENTER)
+        exit_game(driver)
+        self.assertTrue(driver.find_element("id", "ended").is_displayed())
+        self.assertFalse(driver.find_element("id", "stage").is_displayed())
+        self.assertFalse(state(driver)["BallTimer"]["running"])
+
+
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1])
