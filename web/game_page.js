@@ -3,6 +3,8 @@
 // what the game asks. The rules are all in the game's module.
 import { startGame } from "./page_game.js";
 import { PageClocks } from "./page_clocks.js";
+import { listGames } from "./page_games.js";
+import { PageKept } from "./page_kept.js";
 import { PageMenus } from "./page_menus.js";
 import { PageSound } from "./page_sound.js";
 import { texts } from "./page_texts.js";
@@ -15,8 +17,6 @@ const F5 = 116;
 const HELD_BACK = new Set([13, 32, 33, 34, 35, 36, 37, 38, 39, 40, F5]);
 
 let storageToldFull = false;
-// The game's recording as it is written.
-const recording = { lines: [], givenUp: null, finished: false };
 
 // Told once: the game plays on, and says itself which record it could not keep.
 function tellStorageFull() {
@@ -30,7 +30,7 @@ function tellStorageFull() {
 // Lines the game ends with a carriage return, alone or before a line feed.
 const shownLines = (text) => text.replace(/\r\n?/g, "\n");
 
-const page = {
+const storage = {
   stored(key) {
     try { return localStorage.getItem(key); } catch { tellStorageFull(); return null; }
   },
@@ -40,15 +40,25 @@ const page = {
   forget(key) {
     try { localStorage.removeItem(key); } catch { tellStorageFull(); }
   },
+  keys() {
+    try { return Object.keys(localStorage); } catch { tellStorageFull(); return []; }
+  },
+};
+const kept = new PageKept(storage);
+
+const page = {
+  stored: storage.stored,
+  store: storage.store,
+  forget: storage.forget,
   storagePlace: () => `${texts.storagePlace} (${location.origin})`,
   askName(prompt, title, defaultText) {
     const name = window.prompt(`${title}\n\n${prompt}`, defaultText);
     return name === null ? "" : name;
   },
   tell(text, title) { window.alert(`${title}\n\n${shownLines(text)}`); },
-  recorded(line) { recording.lines.push(line); },
-  recordingGivenUp(reason) { recording.givenUp = reason; },
-  recordingFinished() { recording.finished = true; },
+  recorded: (line, servesABall) => kept.recorded(line, servesABall),
+  recordingGivenUp: () => {},
+  recordingFinished: () => {},
 };
 
 function showAbout() {
@@ -183,12 +193,18 @@ async function main() {
       clocks.show();
     }
   });
+  $("gamesButton").addEventListener("click", () => {
+    const games = $("games");
+    games.hidden = !games.hidden;
+    if (!games.hidden) listGames($("gamesTable"), kept, game);
+    $("gamesButton").blur();
+  });
   addEventListener("resize", fit);
   fit();
   clocks.follow();
   // For the page's tests: the game's state line, as zidolom-sim answers it.
   window.zidolomState = game.state;
-  window.zidolomRecording = () => recording.lines.map((line) => line + "\n").join("");
+  window.zidolomRecording = () => kept.own();
   document.body.dataset.ready = "1";
 }
 

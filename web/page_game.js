@@ -45,5 +45,18 @@ export async function startGame(page) {
     cueFiles: [0, 1, 2, 3].map((cue) => text(module._zidolomCueFile(cue))),
     takeCue: () => module._zidolomTakeCue(),
     state: () => text(module._zidolomState()),
+    // What the listing of kept games says of a recording (src/web/kept_facts.h).
+    keptFacts: (name, recording) => {
+      const bytes = new TextEncoder().encode(recording);
+      const at = module._malloc(bytes.length + 1);
+      module.HEAPU8.set(bytes, at);
+      const nameSize = module.lengthBytesUTF8(name) + 1;
+      const nameAt = module._malloc(nameSize);
+      module.stringToUTF8(name, nameAt, nameSize);
+      const facts = JSON.parse(text(module._zidolomKeptFacts(nameAt, at, bytes.length)));
+      module._free(nameAt);
+      module._free(at);
+      return facts;
+    },
   };
 }

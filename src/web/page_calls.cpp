@@ -38,7 +38,9 @@ EM_JS(char*, zidolomAskName, (const char* prompt, const char* title, const char*
 EM_JS(void, zidolomTell, (const char* text, const char* title), {
     Module.page.tell(UTF8ToString(text), UTF8ToString(title));
 });
-EM_JS(void, zidolomRecorded, (const char* line), { Module.page.recorded(UTF8ToString(line)); });
+EM_JS(void, zidolomRecorded, (const char* line, int servesABall), {
+    Module.page.recorded(UTF8ToString(line), servesABall !== 0);
+});
 EM_JS(void, zidolomRecordingGivenUp, (const char* reason), {
     Module.page.recordingGivenUp(UTF8ToString(reason));
 });
@@ -83,8 +85,8 @@ void tell(const std::string& text, const std::string& title) {
     zidolomTell(text.c_str(), title.c_str());
 }
 
-void recorded(const std::string& line) {
-    zidolomRecorded(line.c_str());
+void recorded(const std::string& line, bool servesABall) {
+    zidolomRecorded(line.c_str(), servesABall ? 1 : 0);
 }
 
 void recordingGivenUp(const std::string& reason) {

@@ -24,7 +24,7 @@ void tell(const std::string& text, const std::string& title);
 
 // The game's recording, line by line as it is written, for the page to keep;
 // given up with the reason, or finished with its closing lines.
-void recorded(const std::string& line);
+void recorded(const std::string& line, bool servesABall);
 void recordingGivenUp(const std::string& reason);
 void recordingFinished();
 

@@ -10,6 +10,7 @@
 
 #include "engine/difficulty.h"
 #include "script/cue_names.h"
+#include "web/kept_facts.h"
 #include "web/web_game.h"
 
 namespace {
@@ -135,6 +136,14 @@ EMSCRIPTEN_KEEPALIVE int zidolomTakeCue() {
 // The file a cue plays from (0 lost ball, 1 wall, 2 brick, 3 paddle).
 EMSCRIPTEN_KEEPALIVE const char* zidolomCueFile(int cue) {
     return zidolom::cueName(static_cast<zidolom::Cue>(cue));
+}
+
+// What the listing of kept games says of the recording in bytes, saved as
+// name: one line of JSON (src/web/kept_facts.h).
+EMSCRIPTEN_KEEPALIVE const char* zidolomKeptFacts(const char* name, const char* bytes, int size) {
+    static std::string facts;
+    facts = zidolom::keptFacts(name, std::string(bytes, static_cast<std::size_t>(size)));
+    return facts.c_str();
 }
 
 // The game's state line as zidolom-sim answers it, for the page's tests.

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "web/kept_facts.h"
 #include "web/page_calls.h"
 
 namespace zidolom {
@@ -16,7 +17,7 @@ void WebBoxes::MsgBox(const std::string& text, const std::string& title) {
 }
 
 void PageRecording::writeLine(const std::string& line) {
-    page::recorded(line);
+    page::recorded(line, servesABall(line));
 }
 
 void PageRecording::stop(const std::string& reason) {

@@ -109,6 +109,63 @@ class PageTest(unittest.TestCase):
                         if page_pixels[at:at + 3] != desktop_pixels[at:at + 3])
         self.assertEqual(differing, 0, f"{differing} of {width * height} pixels differ")
 
+    def test_a_played_game_is_kept_and_its_download_replays_in_zidolom_sim(self):
+        driver = self.open()
+        press(driver, Keys.ENTER)
+        time.sleep(0.5)
+        ActionChains(driver).key_down(Keys.RIGHT).pause(0.2).key_up(Keys.RIGHT).perform()
+        time.sleep(0.3)
+        played = driver.execute_script("return window.zidolomRecording()")
+        # A reload ends the run where it stands; the new run, not served, is not kept.
+        driver.refresh()
+        page_browser.open_game(driver, self.address)
+        driver.find_element("id", "gamesButton").click()
+        rows = driver.find_elements("css selector", "#gamesTable tbody tr")
+        self.assertEqual(len(rows), 1)
+        cells = [cell.text for cell in rows[0].find_elements("tag name", "td")]
+        self.assertEqual(cells[0], "run")
+        self.assertRegex(cells[1], r"^\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2}$")
+        self.assertRegex(cells[6], r"^\d{4}-\d{2}-\d{2}_\d{2}-\d{2}-\d{2}_\d{2}\.sim$")
+        link = rows[0].find_element("tag name", "a")
+        self.assertEqual(link.get_attribute("download"), cells[6])
+        with tempfile.TemporaryDirectory() as folder:
+            driver.execute_cdp_cmd("Browser.setDownloadBehavior",
+                                   {"behavior": "allow", "downloadPath": folder})
+            link.click()
+            path = os.path.join(folder, cells[6])
+            deadline = time.monotonic() + 20
+            while not os.path.exists(path) and time.monotonic() < deadline:
+                time.sleep(0.05)
+            with open(path, "rb") as script:
+                saved = script.read()
+            replayed = subprocess.run([NATIVE_SIM], input=saved, capture_output=True, timeout=60)
+            # Where the run stands when it was cut off: a ball in flight.
+            asked = subprocess.run([NATIVE_SIM], input=saved + b"state\n", capture_output=True,
+                                   timeout=60)
+        # Kept up to its last event: what was played before the reload, at least.
+        self.assertTrue(saved.decode().startswith(played.rsplit("\n", 2)[0]), saved[-300:])
+        self.assertEqual(replayed.returncode, 0, replayed.stderr)
+        self.assertEqual(asked.returncode, 0, asked.stderr)
+        self.assertTrue(json.loads(asked.stdout)["BallTimer"]["running"])
+
+    def test_storage_refused_is_told_once_and_the_game_plays_on(self):
+        driver = self.open("""
+            Storage.prototype.setItem = function () {
+              throw new DOMException("full", "QuotaExceededError");
+            };
+        """)
+        press(driver, Keys.ENTER)
+        time.sleep(0.3)
+        note = driver.find_element("id", "fault")
+        self.assertTrue(note.is_displayed())
+        told = note.text
+        self.assertIn("ne mogu se čuvati", told)
+        before = state(driver)["intBallY"]
+        time.sleep(0.3)
+        self.assertNotEqual(state(driver)["intBallY"], before)
+        self.assertEqual(len(driver.find_elements("id", "fault")), 1)
+        self.assertEqual(page_browser.console_errors(driver), [])
+
     def test_a_stored_name_shows_as_text(self):
         hostile = "<img src=x onerror=document.body.dataset.hacked=1>"
         driver = self.open(f"""
