@@ -20,6 +20,12 @@ export async function startGame(page) {
     releaseKeys: () => module._zidolomReleaseKeys(),
     tick: (clock) => module._zidolomTick(clock),
     closing: () => module._zidolomClosing(),
+    closingShowFrom: (floor, top, left) => module._zidolomClosingShowFrom(floor, top, left),
+    // The closing show's next place, [top, left], or null once it is over.
+    closingShowNext: () => {
+      const place = module._zidolomClosingShowNext() >> 2;
+      return place === 0 ? null : Array.from(module.HEAP32.subarray(place, place + 2));
+    },
     clockPeriod: (clock) => module._zidolomClockPeriod(clock),
     clockRhythm: (clock) => module._zidolomClockRhythm(clock) >>> 0,
     width: module._zidolomWidth(),

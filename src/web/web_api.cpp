@@ -4,11 +4,14 @@
 // rules is in the page.
 #include <emscripten.h>
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <optional>
 
+#include "engine/closing_path.h"
 #include "engine/difficulty.h"
+#include "engine/twips.h"
 #include "script/cue_names.h"
 #include "web/kept_facts.h"
 #include "web/web_game.h"
@@ -16,8 +19,15 @@
 namespace {
 
 std::unique_ptr<zidolom::WebGame> game;
+std::optional<zidolom::ClosingPath> closingShow;
+// Where the closing show's next move puts the frame: top, left.
+int closingPlace[2];
 // The canvas's changed part after a paint: left, top, width, height.
 int painted[4];
+
+int toPixels(int64_t twips) {
+    return static_cast<int>(std::nearbyint(static_cast<double>(twips) / zidolom::kTwipsPerPixel));
+}
 
 zidolom::GameClock clockOf(int clock) {
     return clock == 0 ? zidolom::GameClock::Ball : zidolom::GameClock::Paddle;
@@ -131,6 +141,24 @@ EMSCRIPTEN_KEEPALIVE const char* zidolomLevelName(int level) {
 EMSCRIPTEN_KEEPALIVE int zidolomTakeCue() {
     const std::optional<zidolom::Cue> cue = game->cues().take();
     return cue ? static_cast<int>(*cue) : -1;
+}
+
+// The closing show, in the page's pixels: the frame, shrunk to its caption,
+// falls from top, left to the floor, bounces lower and lower while it
+// drifts right, and falls out of view.
+EMSCRIPTEN_KEEPALIVE void zidolomClosingShowFrom(int floor, int top, int left) {
+    closingShow.emplace(zidolom::ClosingFloor({}, double(floor) * zidolom::kTwipsPerPixel),
+                        int64_t{top} * zidolom::kTwipsPerPixel,
+                        int64_t{left} * zidolom::kTwipsPerPixel);
+}
+// The next move's place, or null once the frame has fallen out of view.
+EMSCRIPTEN_KEEPALIVE const int* zidolomClosingShowNext() {
+    if (!closingShow) return nullptr;
+    const std::optional<zidolom::ClosingMove> move = closingShow->next();
+    if (!move) return nullptr;
+    closingPlace[0] = toPixels(move->top);
+    closingPlace[1] = toPixels(move->left);
+    return closingPlace;
 }
 
 // The file a cue plays from (0 lost ball, 1 wall, 2 brick, 3 paddle).

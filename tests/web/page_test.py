@@ -46,6 +46,19 @@ def exit_game(driver):
     game_menu(driver, "z", "z", Keys.ENTER)
 
 
+def wait_ended(driver, places=None):
+    """Waits out the closing show, noting the frame's places on the way."""
+    deadline = time.monotonic() + 60
+    while time.monotonic() < deadline:
+        if driver.find_element("id", "ended").is_displayed():
+            return
+        if places is not None:
+            places.append(driver.execute_script(
+                "const r = frame.getBoundingClientRect(); return [r.left, r.top, r.width, r.height]"))
+        time.sleep(0.02)
+    raise AssertionError("the closing show did not end")
+
+
 class PageTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
@@ -85,7 +98,7 @@ class PageTest(unittest.TestCase):
         time.sleep(0.3)
         # "Izlaz" ends the recording with the game's state, as the desktop's does.
         exit_game(driver)
-        self.assertTrue(driver.find_element("id", "ended").is_displayed())
+        wait_ended(driver)
         page_labels = driver.execute_script(
             "return [lblScore.textContent, lblBallsLeft.textContent]")
         width, height, page_pixels = page_browser.canvas_rgb(driver)
@@ -194,13 +207,27 @@ class PageTest(unittest.TestCase):
         """)
         self.assertIsNone(driver.execute_script("return document.body.dataset.inline || null"))
 
-    def test_exit_ends_the_game(self):
+    def test_exit_plays_the_closing_show_and_ends_the_game(self):
         driver = self.open()
         press(driver, Keys.ENTER)
         exit_game(driver)
-        self.assertTrue(driver.find_element("id", "ended").is_displayed())
+        places = []
+        wait_ended(driver, places)
         self.assertFalse(driver.find_element("id", "stage").is_displayed())
         self.assertFalse(state(driver)["BallTimer"]["running"])
+        self.assertIn("Igraj ponovo", driver.find_element("id", "ended").text)
+        shown = [place for place in places if place[2] > 0]
+        self.assertGreater(len(shown), 5)
+        # Shrunk to its caption, it drifts right, reaches the bottom, bounces up and falls out.
+        self.assertTrue(all(height < 40 for _, _, _, height in shown), shown[:3])
+        lefts = [left for left, _, _, _ in shown]
+        self.assertEqual(lefts, sorted(lefts))
+        self.assertGreater(lefts[-1], lefts[0])
+        tops = [top for _, top, _, _ in shown]
+        bottom = driver.execute_script("return innerHeight")
+        self.assertGreaterEqual(max(tops), bottom - 40)
+        lowest = tops.index(max(tops[:len(tops) // 2 + 1]))
+        self.assertLess(min(tops[lowest:]), max(tops), "no bounce after reaching the bottom")
 
 
 if __name__ == "__main__":
