@@ -188,6 +188,8 @@ async function main() {
   $("caption").textContent = texts.caption;
   paintPart(game.painted());
   showControls();
+  // When the playfield was first on screen, for the page's benchmark.
+  requestAnimationFrame(() => { document.body.dataset.firstPaint = String(performance.now()); });
 
   addEventListener("keydown", (event) => {
     sound.allow();
