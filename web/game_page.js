@@ -13,6 +13,11 @@ const $ = (id) => document.getElementById(id);
 // The game's menu commands (src/web/web_api.cpp).
 const NEW_GAME = 0, LEVEL = 1, HIGH_SCORE = 2, SOUND = 3;
 const F5 = 116;
+// How often a replay's caption catches up with its place.
+const PLACE_SHOWN_EVERY_MS = 200;
+// Larger recordings are refused: checked before they play, they would hold
+// the page for seconds.
+const LARGEST_RECORDING = 16 * 1024 * 1024;
 // Keys the browser would act on itself while the game has the keys.
 const HELD_BACK = new Set([13, 32, 33, 34, 35, 36, 37, 38, 39, 40, F5]);
 
@@ -117,10 +122,14 @@ function playClosingShow(game, over) {
 async function main() {
   const game = await startGame(page);
   const canvas = $("picField");
-  canvas.width = game.width;
-  canvas.height = game.height;
   const context = canvas.getContext("2d", { alpha: false });
-  const picture = context.createImageData(game.width, game.height);
+  let picture = null;
+  const sizeCanvas = () => {
+    canvas.width = game.width();
+    canvas.height = game.height();
+    picture = context.createImageData(canvas.width, canvas.height);
+  };
+  sizeCanvas();
   const sound = new PageSound(game.cueFiles);
   let frameAsked = false;
   let ended = false;
@@ -129,10 +138,27 @@ async function main() {
     if (width <= 0) return;
     const pixels = game.pixels();
     for (let y = top; y < top + height; ++y) {
-      const from = (y * game.width + left) * 4;
+      const from = (y * canvas.width + left) * 4;
       picture.data.set(pixels.subarray(from, from + width * 4), from);
     }
     context.putImageData(picture, 0, 0, left, top, width, height);
+  };
+  const showCaption = () => {
+    let caption = texts.caption;
+    if (game.replaying()) {
+      const place = game.replayPlace();
+      caption = place.differed ? texts.replayDiffered : texts.replayEnded;
+      if (!place.ended) {
+        caption = `${texts.replayCaption} ${place.time}` +
+                  (place.length === null ? "" : ` / ${place.length}`) +
+                  (place.paused ? texts.replayPaused : "") + texts.replaySpeeds[place.speed] +
+                  texts.replayBoxes[place.box];
+      }
+    }
+    if ($("caption").textContent !== caption) {
+      $("caption").textContent = caption;
+      document.title = caption;
+    }
   };
   const showControls = () => {
     $("lblScore").textContent = game.scoreLabel();
@@ -172,20 +198,22 @@ async function main() {
     { text: texts.gameMenu, items: [
       { text: texts.about, run: showAbout },
       { text: texts.highScore, run: () => run(() => game.menu(HIGH_SCORE)) },
-      { text: texts.newGame, shortcut: "F5", run: () => run(() => game.menu(NEW_GAME)) },
+      { text: texts.newGame, shortcut: "F5", enabled: () => !game.replaying(),
+        run: () => run(() => game.menu(NEW_GAME)) },
       { text: texts.sound, checked: game.soundChecked, run: () => run(() => game.menu(SOUND)) },
-      { text: texts.keys, run: () => page.tell(texts.keysHelp, texts.keysTitle) },
+      { text: texts.keys,
+        run: () => page.tell(game.replaying() ? texts.replayKeysHelp : texts.keysHelp,
+                             texts.keysTitle) },
       { text: texts.exit, run: exit },
     ] },
     { text: texts.levelMenu, enabled: game.levelMenuEnabled,
       items: game.levelNames.map((name, level) => ({
-        text: "&" + name, checked: () => game.levelChecked(level),
+        text: "&" + name, checked: () => game.levelChecked(level), enabled: () => !game.replaying(),
         run: () => run(() => game.menu(LEVEL, level)),
       })) },
   ], () => run(game.releaseKeys));
 
-  document.title = texts.caption;
-  $("caption").textContent = texts.caption;
+  showCaption();
   paintPart(game.painted());
   showControls();
   // When the playfield was first on screen, for the page's benchmark.
@@ -204,8 +232,13 @@ async function main() {
       return;
     }
     if (HELD_BACK.has(event.keyCode)) event.preventDefault();
+    if (game.replaying() && game.viewerKey(true, event.keyCode, event.repeat)) {
+      afterGame();
+      showCaption();
+      return;
+    }
     if (event.keyCode === F5) {
-      run(() => game.menu(NEW_GAME));
+      if (!game.replaying()) run(() => game.menu(NEW_GAME));
       return;
     }
     run(() => game.key(true, event.keyCode));
@@ -213,6 +246,7 @@ async function main() {
   addEventListener("keyup", (event) => {
     if (ended || menus.isOpen() || $("about").open) return;
     if (HELD_BACK.has(event.keyCode)) event.preventDefault();
+    if (game.replaying() && game.viewerKey(false, event.keyCode, false)) return;
     run(() => game.key(false, event.keyCode));
   });
   addEventListener("mousedown", () => sound.allow());
@@ -232,6 +266,45 @@ async function main() {
     if (!games.hidden) listGames($("gamesTable"), kept, game);
     $("gamesButton").blur();
   });
+  // A recording opened from the file picker or dropped on the page replays in
+  // place of the game; one that is no recording, or that the rules refuse,
+  // is told in the desktop's words and changes nothing.
+  const openRecording = async (file) => {
+    const message = $("replayMessage");
+    message.hidden = true;
+    if (ended) return;
+    if (file.size > LARGEST_RECORDING) {
+      message.textContent = `${file.name} ${texts.recordingTooLarge}`;
+      message.hidden = false;
+      return;
+    }
+    const refusal = game.openRecording(file.name, new Uint8Array(await file.arrayBuffer()));
+    if (refusal) {
+      message.textContent = refusal;
+      message.hidden = false;
+      return;
+    }
+    sizeCanvas();
+    paintPart(game.painted());
+    showControls();
+    showCaption();
+    clocks.forget();
+    afterGame();
+  };
+  $("openText").textContent = texts.openRecording;
+  $("openRecording").addEventListener("change", (event) => {
+    const [file] = event.target.files;
+    event.target.blur();
+    if (file) openRecording(file);
+    event.target.value = "";
+  });
+  addEventListener("dragover", (event) => event.preventDefault());
+  addEventListener("drop", (event) => {
+    event.preventDefault();
+    const [file] = event.dataTransfer.files;
+    if (file) openRecording(file);
+  });
+  setInterval(() => { if (!ended && game.replaying()) showCaption(); }, PLACE_SHOWN_EVERY_MS);
   addEventListener("resize", fit);
   fit();
   clocks.follow();

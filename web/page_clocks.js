@@ -33,6 +33,16 @@ export class PageClocks {
     this.clocks.forEach((_, which) => this.restart(which));
   }
 
+  // The game's clocks were made anew (a replay in place of the game).
+  forget() {
+    this.clocks.forEach((clock) => {
+      this.disarm(clock);
+      clock.period = 0;
+      clock.rhythm = -1;
+    });
+    this.follow();
+  }
+
   stop() {
     this.hide();
     this.clocks.forEach((clock) => { clock.period = 0; });

@@ -28,8 +28,8 @@ export async function startGame(page) {
     },
     clockPeriod: (clock) => module._zidolomClockPeriod(clock),
     clockRhythm: (clock) => module._zidolomClockRhythm(clock) >>> 0,
-    width: module._zidolomWidth(),
-    height: module._zidolomHeight(),
+    width: () => module._zidolomWidth(),
+    height: () => module._zidolomHeight(),
     // The canvas's part painted again: [left, top, width, height].
     paint: () => {
       const rect = module._zidolomPaint() >> 2;
@@ -51,6 +51,22 @@ export async function startGame(page) {
     cueFiles: [0, 1, 2, 3].map((cue) => text(module._zidolomCueFile(cue))),
     takeCue: () => module._zidolomTakeCue(),
     state: () => text(module._zidolomState()),
+    // Opens a recording for a replay in place of the game: "" once it plays,
+    // or the desktop's one-line message, changing nothing.
+    openRecording: (name, bytes) => {
+      const at = module._malloc(bytes.length + 1);
+      module.HEAPU8.set(bytes, at);
+      const nameSize = module.lengthBytesUTF8(name) + 1;
+      const nameAt = module._malloc(nameSize);
+      module.stringToUTF8(name, nameAt, nameSize);
+      const refusal = text(module._zidolomOpenRecording(nameAt, at, bytes.length));
+      module._free(nameAt);
+      module._free(at);
+      return refusal;
+    },
+    replaying: () => module._zidolomReplaying() !== 0,
+    viewerKey: (down, code, repeat) => module._zidolomViewerKey(down ? 1 : 0, code, repeat ? 1 : 0) !== 0,
+    replayPlace: () => JSON.parse(text(module._zidolomReplayPlace())),
     // What the listing of kept games says of a recording (src/web/kept_facts.h).
     keptFacts: (name, recording) => {
       const bytes = new TextEncoder().encode(recording);

@@ -6,7 +6,6 @@
 #include "script/command_words.h"
 #include "script/script_lines.h"
 #include "session/play_clock.h"
-#include "session/recording_check.h"
 
 namespace zidolom {
 
@@ -40,20 +39,23 @@ void closingState(const std::string& recording, nlohmann::json& facts) {
 
 }  // namespace
 
+std::string refusalOf(const std::string& name, const RecordingCheck& check) {
+    if (check.fault.empty()) return "";
+    if (!check.anyCommand) {
+        return name + ": not a Zidolom recording (line " + std::to_string(check.faultLine) +
+               " is no line of a game)";
+    }
+    return name + ": " + check.fault;
+}
+
 std::string keptFacts(const std::string& name, const std::string& recording) {
     std::istringstream script(recording);
     const RecordingCheck check = checkRecording(script);
     nlohmann::json facts;
     facts["played"] = "-";
     facts["fault"] = "";
-    if (!check.fault.empty() && !check.anyCommand) {
-        facts["fault"] = name + ": not a Zidolom recording (line " +
-                         std::to_string(check.faultLine) + " is no line of a game)";
-    } else if (!check.fault.empty()) {
-        facts["fault"] = name + ": " + check.fault;
-    } else {
-        facts["played"] = playClock(check.playTime);
-    }
+    facts["fault"] = refusalOf(name, check);
+    if (check.fault.empty()) facts["played"] = playClock(check.playTime);
     closingState(recording, facts);
     return facts.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }

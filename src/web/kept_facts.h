@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "session/recording_check.h"
+
 namespace zidolom {
 
 // What the page's listing of kept games says of one, as `zidolom --games`
@@ -11,6 +13,10 @@ namespace zidolom {
 // does not replay, or "" where it does, with the desktop's words for a file
 // that is no recording.
 std::string keptFacts(const std::string& name, const std::string& recording);
+
+// The desktop's one-line message for a recording that does not replay, named
+// name; "" for one that does.
+std::string refusalOf(const std::string& name, const RecordingCheck& check);
 
 // Whether a recording's line is a ball's serve: only a serve draws.
 bool servesABall(const std::string& line);

@@ -9,15 +9,22 @@
 #include <memory>
 #include <optional>
 
+#include <nlohmann/json.hpp>
+#include <sstream>
 #include "engine/closing_path.h"
 #include "engine/difficulty.h"
 #include "engine/twips.h"
 #include "script/cue_names.h"
+
+#include "session/play_clock.h"
+#include "session/recording_check.h"
 #include "web/kept_facts.h"
 #include "web/web_game.h"
+#include "web/web_replay_keys.h"
 
 namespace {
 
+std::optional<zidolom::FieldPictures> pictures;
 std::unique_ptr<zidolom::WebGame> game;
 std::optional<zidolom::ClosingPath> closingShow;
 // Where the closing show's next move puts the frame: top, left.
@@ -46,11 +53,10 @@ extern "C" {
 
 // Loads the game on the pictures the desktop build wrote; false where the
 // bytes are no such pictures.
-EMSCRIPTEN_KEEPALIVE int zidolomStart(const uint8_t* pictures, int size) {
-    std::optional<zidolom::FieldPictures> read =
-        zidolom::readFieldPictures(pictures, static_cast<std::size_t>(size));
-    if (!read) return 0;
-    game = std::make_unique<zidolom::WebGame>(std::move(*read));
+EMSCRIPTEN_KEEPALIVE int zidolomStart(const uint8_t* bytes, int size) {
+    pictures = zidolom::readFieldPictures(bytes, static_cast<std::size_t>(size));
+    if (!pictures) return 0;
+    game = std::make_unique<zidolom::WebGame>(*pictures);
     notePainted(game->painter().paintAll());
     return 1;
 }
@@ -159,6 +165,59 @@ EMSCRIPTEN_KEEPALIVE const int* zidolomClosingShowNext() {
     closingPlace[0] = toPixels(move->top);
     closingPlace[1] = toPixels(move->left);
     return closingPlace;
+}
+
+// Opens the recording in bytes, saved as name, for a replay in place of the
+// game, which ends as a closed window's does. A file that is no recording,
+// or that the rules refuse, changes nothing: the one-line message the
+// desktop gives is handed back, or "" once the replay has begun.
+EMSCRIPTEN_KEEPALIVE const char* zidolomOpenRecording(const char* name, const char* bytes,
+                                                      int size) {
+    static std::string refusal;
+    auto text = std::make_shared<const std::string>(bytes, static_cast<std::size_t>(size));
+    std::istringstream script(*text);
+    const zidolom::RecordingCheck check = zidolom::checkRecording(script);
+    refusal = zidolom::refusalOf(name, check);
+    if (!refusal.empty()) return refusal.c_str();
+    game->session().closing();
+    game->session().releaseClocks();
+    game = std::make_unique<zidolom::WebGame>(*pictures,
+                                              zidolom::replayOfText(text, name, check.playTime));
+    notePainted(game->painter().paintAll());
+    return "";
+}
+
+EMSCRIPTEN_KEEPALIVE int zidolomReplaying() {
+    return game->session().replaying() ? 1 : 0;
+}
+
+// A key of the viewer's in a replay (src/web/web_replay_keys.h): whether it
+// was one, and so is kept from the game.
+EMSCRIPTEN_KEEPALIVE int zidolomViewerKey(int down, int code, int autoRepeat) {
+    return zidolom::viewerKey(game->session(), down != 0, code, autoRepeat != 0) ? 1 : 0;
+}
+
+// Where a replay stands, as one line of JSON: "time" and "length" as its
+// clock shows them (length null where unknown), "paused", "speed" from 0
+// (a quarter) to 6 (sixteen times; 2 is the recorded pace), "box" the
+// recorded player had open (0 none, 1 the name prompt, 2 a message), and
+// whether it "ended" and "differed" from the recording.
+EMSCRIPTEN_KEEPALIVE const char* zidolomReplayPlace() {
+    static std::string place;
+    zidolom::GameSession& session = game->session();
+    nlohmann::json json;
+    json["time"] = zidolom::playClock(session.playTime());
+    const std::optional<long long> length = session.replayLength();
+    json["length"] = length ? nlohmann::json(zidolom::playClock(*length)) : nlohmann::json();
+    const zidolom::ReplayPace* pace = session.replayPace();
+    json["paused"] = pace != nullptr && pace->paused();
+    // The recorded pace, speed 0, once the replay has no pace left to pick.
+    json["speed"] = (pace != nullptr ? pace->speed() : 0) - zidolom::ReplayPace::kSlowest;
+    json["box"] = static_cast<int>(session.recordedBox());
+    json["ended"] = game->replayEnded();
+    json["differed"] = game->replayDiffered();
+    place = json.dump();
+    return place.c_str();
 }
 
 // The file a cue plays from (0 lost ball, 1 wall, 2 brick, 3 paddle).

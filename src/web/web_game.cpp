@@ -4,6 +4,7 @@
 
 #include "web/kept_facts.h"
 #include "web/page_calls.h"
+#include "web/text_script_file.h"
 
 namespace zidolom {
 
@@ -41,13 +42,35 @@ RecordedPlay recordedInPage() {
 
 }  // namespace
 
-WebGame::WebGame(FieldPictures pictures) : pictures_(std::move(pictures)) {
+WebGame::WebGame(FieldPictures pictures) : WebGame(std::move(pictures), recordedInPage()) {}
+
+WebGame::WebGame(FieldPictures pictures, ReplayedPlay replay)
+    : WebGame(std::move(pictures), PlayMode(std::move(replay))) {
+    session_->onReplayEnded([this](bool differed) {
+        replayEnded_ = true;
+        replayDiffered_ = differed;
+    });
+}
+
+WebGame::WebGame(FieldPictures pictures, PlayMode mode) : pictures_(std::move(pictures)) {
     session_ = std::make_unique<GameSession>(
         Stage{ballClock_, paddleClock_, cues_, view_,
               [this](GameClock which) { return clock(which).reading(); }},
-        PlayerPorts{random_, boxes_, boxes_, store_}, recordedInPage());
+        PlayerPorts{random_, boxes_, boxes_, store_}, std::move(mode));
     session_->load(pictures_.engine());
     painter_ = std::make_unique<FieldPainter>(session_->game().playfield(), pictures_);
+}
+
+ReplayedPlay replayOfText(std::shared_ptr<const std::string> text, const std::string& name,
+                          long long length) {
+    ReplayedPlay replay;
+    replay.script = std::make_unique<ScriptStream>(std::make_unique<TextScriptFile>(text));
+    replay.name = name;
+    replay.reopen = [text] {
+        return std::make_unique<ScriptStream>(std::make_unique<TextScriptFile>(text));
+    };
+    replay.length = length;
+    return replay;
 }
 
 }  // namespace zidolom

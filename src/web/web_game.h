@@ -35,7 +35,10 @@ class PageRecording : public LineSink {
 // the game is recorded as it plays, as the desktop's games are kept.
 class WebGame {
   public:
+    // A game played and recorded, its lines going to the page to keep.
     explicit WebGame(FieldPictures pictures);
+    // A recording replayed; its end is told to the page's next question.
+    WebGame(FieldPictures pictures, ReplayedPlay replay);
     WebGame(const WebGame&) = delete;
     WebGame& operator=(const WebGame&) = delete;
 
@@ -47,8 +50,13 @@ class WebGame {
     WebCues& cues() { return cues_; }
     WebView& view() { return view_; }
     FieldPainter& painter() { return *painter_; }
+    // Whether the replay has ended, and on a state other than the recording's.
+    bool replayEnded() const { return replayEnded_; }
+    bool replayDiffered() const { return replayDiffered_; }
 
   private:
+    WebGame(FieldPictures pictures, PlayMode mode);
+
     FieldPictures pictures_;
     WebClock ballClock_;
     WebClock paddleClock_;
@@ -59,6 +67,13 @@ class WebGame {
     SystemRandom random_;
     std::unique_ptr<GameSession> session_;
     std::unique_ptr<FieldPainter> painter_;
+    bool replayEnded_ = false;
+    bool replayDiffered_ = false;
 };
+
+// A replay of the recording text, named name, able to start again from its
+// start; its length is the play time measured before.
+ReplayedPlay replayOfText(std::shared_ptr<const std::string> text, const std::string& name,
+                          long long length);
 
 }  // namespace zidolom

@@ -179,6 +179,52 @@ class PageTest(unittest.TestCase):
         self.assertEqual(len(driver.find_elements("id", "fault")), 1)
         self.assertEqual(page_browser.console_errors(driver), [])
 
+    def test_a_desktop_recording_replays_to_its_closing_labels(self):
+        recording = os.path.join(os.path.dirname(__file__), "..", "recordings", "short_rally.sim")
+        with open(recording, encoding="utf-8") as f:
+            closing = json.loads(f.read().rstrip("\n").rsplit("\n", 1)[1][2:])
+        driver = self.open()
+        driver.find_element("id", "openRecording").send_keys(os.path.abspath(recording))
+        deadline = time.monotonic() + 10
+        while "Snimka" not in driver.find_element("id", "caption").text:
+            self.assertLess(time.monotonic(), deadline, "the replay did not start")
+            time.sleep(0.05)
+        # The viewer's End plays it to its end at once.
+        press(driver, Keys.END)
+        deadline = time.monotonic() + 30
+        while "Snimka je završila" not in driver.find_element("id", "caption").text:
+            self.assertLess(time.monotonic(), deadline, driver.find_element("id", "caption").text)
+            time.sleep(0.05)
+        self.assertEqual(driver.find_element("id", "caption").text,
+                         "VORLO Zidolom 1.1 – Snimka je završila")
+        self.assertEqual(labels(driver), [closing["lblScore"], closing["lblBallsLeft"]])
+        self.assertEqual(page_browser.console_errors(driver), [])
+
+    def test_a_file_that_is_no_recording_is_told_and_changes_nothing(self):
+        driver = self.open()
+        press(driver, Keys.ENTER)
+        time.sleep(0.3)
+        stored = driver.execute_script("return JSON.stringify(localStorage)")
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "notes.sim")
+            with open(path, "w") as f:
+                f.write("hello\n")
+            driver.find_element("id", "openRecording").send_keys(path)
+            message = driver.find_element("id", "replayMessage")
+            deadline = time.monotonic() + 10
+            while not message.is_displayed():
+                self.assertLess(time.monotonic(), deadline)
+                time.sleep(0.05)
+        self.assertEqual(message.text,
+                         "notes.sim: not a Zidolom recording (line 1 is no line of a game)")
+        self.assertNotIn("Snimka", driver.find_element("id", "caption").text)
+        self.assertTrue(state(driver)["BallTimer"]["running"])
+        time.sleep(0.1)
+        now = json.loads(driver.execute_script("return JSON.stringify(localStorage)"))
+        before = json.loads(stored)
+        # The run goes on being kept; nothing else is touched.
+        self.assertEqual({key for key in now}, {key for key in before})
+
     def test_a_stored_name_shows_as_text(self):
         hostile = "<img src=x onerror=document.body.dataset.hacked=1>"
         driver = self.open(f"""
