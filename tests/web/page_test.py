@@ -241,6 +241,24 @@ class PageTest(unittest.TestCase):
         self.assertEqual(driver.find_elements("css selector", "img"), [])
         self.assertIsNone(driver.execute_script("return document.body.dataset.hacked || null"))
 
+    def test_about_box_links_open_in_a_new_tab_and_sound_switches(self):
+        driver = self.open()
+        game_menu(driver, "a")
+        self.assertTrue(driver.execute_script("return about.open"))
+        for name, address in (("aboutWeb", "https://zidolom.example/"),
+                              ("aboutMail", "mailto:igra@zidolom.example")):
+            link = driver.find_element("id", name)
+            self.assertEqual(link.get_attribute("href"), address)
+            self.assertEqual(link.get_attribute("target"), "_blank")
+            self.assertEqual(link.get_attribute("rel"), "noopener")
+        driver.execute_script("about.close()")
+        sound = driver.find_elements("css selector", "#menubar .item")[3]
+        self.assertIn("checked", sound.get_attribute("class"))
+        # The first z of the two items that share it is "Zvuk".
+        game_menu(driver, "z", Keys.ENTER)
+        self.assertFalse(state(driver)["mnuSound"])
+        self.assertNotIn("checked", sound.get_attribute("class"))
+
     def test_the_page_allows_only_its_own_scripts(self):
         driver = self.open()
         policy = driver.execute_script(
