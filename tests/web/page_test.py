@@ -225,6 +225,22 @@ class PageTest(unittest.TestCase):
         # The run goes on being kept; nothing else is touched.
         self.assertEqual({key for key in now}, {key for key in before})
 
+    def test_a_recording_too_large_is_refused_with_a_message(self):
+        driver = self.open()
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "huge.sim")
+            with open(path, "wb") as f:
+                f.write(b"load\n" + b"tick paddle 1\n" * (17 * 1024 * 1024 // 14))
+            driver.find_element("id", "openRecording").send_keys(path)
+            message = driver.find_element("id", "replayMessage")
+            deadline = time.monotonic() + 20
+            while not message.is_displayed():
+                self.assertLess(time.monotonic(), deadline)
+                time.sleep(0.05)
+        self.assertEqual(message.text, "huge.sim je prevelika za preglednik: snimka smije imati "
+                                       "najviše 16 MB.")
+        self.assertNotIn("Snimka", driver.find_element("id", "caption").text)
+
     def test_a_stored_name_shows_as_text(self):
         hostile = "<img src=x onerror=document.body.dataset.hacked=1>"
         driver = self.open(f"""
