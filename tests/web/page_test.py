@@ -88,6 +88,25 @@ class PageTest(unittest.TestCase):
                             (before["intBallX"], before["intBallY"]))
         self.assertEqual(page_browser.console_errors(driver), [])
 
+    def test_the_game_waits_while_the_page_is_hidden(self):
+        driver = self.open()
+        press(driver, Keys.ENTER)
+        time.sleep(0.2)
+        shown = """
+            Object.defineProperty(document, "hidden", {value: arguments[0], configurable: true});
+            document.dispatchEvent(new Event("visibilitychange"));
+        """
+        driver.execute_script(shown, True)
+        hidden = state(driver)
+        time.sleep(0.5)
+        waited = state(driver)
+        self.assertEqual((waited["intBallX"], waited["intBallY"]),
+                         (hidden["intBallX"], hidden["intBallY"]))
+        self.assertTrue(waited["BallTimer"]["running"])
+        driver.execute_script(shown, False)
+        time.sleep(0.3)
+        self.assertNotEqual(state(driver)["intBallY"], waited["intBallY"])
+
     def test_playfield_and_labels_match_the_desktop_after_the_same_keys(self):
         driver = self.open()
         press(driver, Keys.ENTER)
