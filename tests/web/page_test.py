@@ -292,7 +292,11 @@ class PageTest(unittest.TestCase):
         # The first z of the two items that share it is "Zvuk".
         game_menu(driver, "z", Keys.ENTER)
         self.assertFalse(state(driver)["mnuSound"])
-        self.assertNotIn("checked", sound.get_attribute("class"))
+        # The menus show what the game changed at the next frame.
+        deadline = time.monotonic() + 5
+        while "checked" in sound.get_attribute("class"):
+            self.assertLess(time.monotonic(), deadline, "the check mark stayed")
+            time.sleep(0.02)
 
     def test_the_page_allows_only_its_own_scripts(self):
         driver = self.open()
