@@ -22,6 +22,10 @@ const LARGEST_RECORDING = 16 * 1024 * 1024;
 const HELD_BACK = new Set([13, 32, 33, 34, 35, 36, 37, 38, 39, 40, F5]);
 
 let storageToldFull = false;
+// While the name prompt is open the game waits inside it: the page calls
+// nothing of the game until it is answered.
+let waiting = false;
+let answered = () => {};
 
 // Told once: the game plays on, and says itself which record it could not keep.
 function tellStorageFull() {
@@ -56,9 +60,33 @@ const page = {
   store: storage.store,
   forget: storage.forget,
   storagePlace: () => `${texts.storagePlace} (${location.origin})`,
+  // The name prompt: the typed name on OK (or Enter), "" on "Odustani" (or Escape).
   askName(prompt, title, defaultText) {
-    const name = window.prompt(`${title}\n\n${prompt}`, defaultText);
-    return name === null ? "" : name;
+    waiting = true;
+    const box = $("namePrompt");
+    $("namePromptTitle").textContent = title;
+    $("namePromptText").textContent = prompt;
+    $("nameInput").value = defaultText;
+    return new Promise((resolve) => {
+      const close = (name) => {
+        box.onclose = null;
+        if (box.open) box.close();
+        resolve(name);
+        // The game has gone on from the prompt by the time this runs.
+        setTimeout(() => {
+          waiting = false;
+          answered();
+        }, 0);
+      };
+      $("nameOk").onclick = () => close($("nameInput").value);
+      $("nameCancel").onclick = () => close("");
+      $("nameInput").onkeydown = (event) => {
+        if (event.key === "Enter") close($("nameInput").value);
+      };
+      box.onclose = () => close("");
+      box.showModal();
+      $("nameInput").focus();
+    });
   },
   tell(text, title) { window.alert(`${title}\n\n${shownLines(text)}`); },
   recorded: (line, servesABall) => kept.recorded(line, servesABall),
@@ -167,11 +195,16 @@ async function main() {
   };
   const frame = () => {
     frameAsked = false;
+    if (waiting) return;
     paintPart(game.paint());
     if (game.controlsChanged()) showControls();
   };
   // After every call into the game: its clocks, its cues, and a paint at the next frame.
   const afterGame = () => {
+    if (waiting) {
+      clocks.hide();
+      return;
+    }
     clocks.follow();
     for (let cue = game.takeCue(); cue >= 0; cue = game.takeCue()) sound.play(cue);
     if (!frameAsked && !ended) {
@@ -181,6 +214,10 @@ async function main() {
   };
   const clocks = new PageClocks(game, afterGame);
   const run = (call) => { call(); afterGame(); };
+  answered = () => {
+    if (!document.hidden && !ended) clocks.show();
+    run(game.releaseKeys);
+  };
 
   const exit = () => {
     if (ended) return;
@@ -221,7 +258,7 @@ async function main() {
 
   addEventListener("keydown", (event) => {
     sound.allow();
-    if (ended || $("about").open) return;
+    if (ended || waiting || $("about").open) return;
     if (menus.isOpen()) {
       event.preventDefault();
       menus.key(event);
@@ -244,15 +281,15 @@ async function main() {
     run(() => game.key(true, event.keyCode));
   });
   addEventListener("keyup", (event) => {
-    if (ended || menus.isOpen() || $("about").open) return;
+    if (ended || waiting || menus.isOpen() || $("about").open) return;
     if (HELD_BACK.has(event.keyCode)) event.preventDefault();
     if (game.replaying() && game.viewerKey(false, event.keyCode, false)) return;
     run(() => game.key(false, event.keyCode));
   });
   addEventListener("mousedown", () => sound.allow());
-  addEventListener("blur", () => run(game.releaseKeys));
+  addEventListener("blur", () => { if (!waiting) run(game.releaseKeys); });
   document.addEventListener("visibilitychange", () => {
-    if (ended) return;
+    if (ended || waiting) return;
     if (document.hidden) {
       run(game.releaseKeys);
       clocks.hide();
@@ -262,6 +299,7 @@ async function main() {
   });
   $("gamesButton").addEventListener("click", () => {
     const games = $("games");
+    if (waiting) return;
     games.hidden = !games.hidden;
     if (!games.hidden) listGames($("gamesTable"), kept, game);
     $("gamesButton").blur();
@@ -272,7 +310,7 @@ async function main() {
   const openRecording = async (file) => {
     const message = $("replayMessage");
     message.hidden = true;
-    if (ended) return;
+    if (ended || waiting) return;
     if (file.size > LARGEST_RECORDING) {
       message.textContent = `${file.name} ${texts.recordingTooLarge}`;
       message.hidden = false;
@@ -304,7 +342,8 @@ async function main() {
     const [file] = event.dataTransfer.files;
     if (file) openRecording(file);
   });
-  setInterval(() => { if (!ended && game.replaying()) showCaption(); }, PLACE_SHOWN_EVERY_MS);
+  setInterval(() => { if (!ended && !waiting && game.replaying()) showCaption(); },
+              PLACE_SHOWN_EVERY_MS);
   addEventListener("resize", fit);
   fit();
   clocks.follow();

@@ -27,9 +27,12 @@ EM_JS(char*, zidolomStoragePlace, (), {
     stringToUTF8(text, copy, size);
     return copy;
 });
-EM_JS(char*, zidolomAskName, (const char* prompt, const char* title, const char* defaultText), {
-    const text = Module.page.askName(UTF8ToString(prompt), UTF8ToString(title),
-                                     UTF8ToString(defaultText));
+// The page's name prompt is a box of its own, which answers later: the game
+// waits for it, as the desktop's waits for its modal box, and the page calls
+// nothing of the game meanwhile.
+EM_ASYNC_JS(char*, zidolomAskName, (const char* prompt, const char* title, const char* defaultText), {
+    const text = await Module.page.askName(UTF8ToString(prompt), UTF8ToString(title),
+                                           UTF8ToString(defaultText));
     const size = lengthBytesUTF8(text) + 1;
     const copy = _malloc(size);
     stringToUTF8(text, copy, size);

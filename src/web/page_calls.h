@@ -5,9 +5,9 @@
 
 namespace zidolom::page {
 
-// What the game asks of the page around it, each answered at once: the
-// browser's storage, and the name prompt and message box, which hold the
-// game until they are closed, as the desktop's do.
+// What the game asks of the page around it: the browser's storage, and the
+// name prompt and message box, which hold the game until they are closed, as
+// the desktop's do (the name prompt answers later, and the game waits).
 
 // The stored text, or none where the key is missing or storage is refused.
 std::optional<std::string> stored(const std::string& key);

@@ -260,6 +260,39 @@ class PageTest(unittest.TestCase):
                                        "najviše 16 MB.")
         self.assertNotIn("Snimka", driver.find_element("id", "caption").text)
 
+    def test_a_record_asks_the_name_and_a_hostile_name_is_kept_and_shown_as_text(self):
+        hostile = "<img src=x onerror=document.body.dataset.hacked=1>"
+        driver = self.open()
+        prompt = driver.find_element("id", "namePrompt")
+        deadline = time.monotonic() + 120
+        # Every ball served and lost where the paddle stands, to the game's end.
+        while not prompt.is_displayed():
+            self.assertLess(time.monotonic(), deadline, "no name prompt came")
+            press(driver, Keys.ENTER)
+            time.sleep(0.25)
+        self.assertEqual(driver.find_element("id", "namePromptText").text,
+                         "Upišite vaše cijenjeno ime!")
+        self.assertEqual([button.text for button in prompt.find_elements("tag name", "button")],
+                         ["OK", "Odustani"])
+        driver.find_element("id", "nameInput").send_keys(hostile)
+        driver.find_element("id", "nameOk").click()
+        deadline = time.monotonic() + 5
+        while prompt.is_displayed():
+            self.assertLess(time.monotonic(), deadline)
+            time.sleep(0.05)
+        stored = driver.execute_script("return localStorage.getItem(arguments[0])",
+                                       RECORDS + "Igrač1")
+        # The game keeps a name's first 20 characters.
+        self.assertEqual(stored, hostile[:20])
+        game_menu(driver, "r")
+        alert = driver.switch_to.alert
+        shown = alert.text
+        alert.accept()
+        self.assertIn(hostile[:20], shown)
+        self.assertEqual(driver.find_elements("css selector", "img"), [])
+        self.assertIsNone(driver.execute_script("return document.body.dataset.hacked || null"))
+        self.assertEqual(page_browser.console_errors(driver), [])
+
     def test_a_stored_name_shows_as_text(self):
         hostile = "<img src=x onerror=document.body.dataset.hacked=1>"
         driver = self.open(f"""
