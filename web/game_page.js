@@ -90,6 +90,10 @@ const page = {
   },
   tell(text, title) { window.alert(`${title}\n\n${shownLines(text)}`); },
   recorded: (line, servesABall) => kept.recorded(line, servesABall),
+  recordGameSet: (level, factsLine, closingLines) =>
+    kept.keepRecordGame(level, factsLine, closingLines),
+  runStarted: () => kept.started(),
+  secondsSinceRunStarted: () => kept.secondsSinceStarted(),
   recordingGivenUp: () => {},
   recordingFinished: () => {},
 };

@@ -22,14 +22,17 @@ export function listGames(table, kept, game) {
   const heading = table.createTHead().insertRow();
   HEADING.forEach((text) => cell(heading, text));
   const body = table.createTBody();
-  for (const name of kept.names()) {
+  const rows = [...kept.names().map((name) => ["run", name]),
+                ...kept.recordGames().map((name) => ["record", name])];
+  for (const [kind, name] of rows) {
     const recording = name === kept.name ? kept.own() : kept.text(name);
     const facts = game.keptFacts(name, recording);
     const row = body.insertRow();
     const shown = (value) => (value === null ? "-" : String(value));
     const level = facts.level === null || !game.levelNames[facts.level] ? "-"
                                                                        : game.levelNames[facts.level];
-    ["run", runDate(name), level, shown(facts.score), shown(facts.balls),
+    const date = kind === "run" ? runDate(name) : shown(facts.started);
+    [kind, date, level, shown(facts.score), shown(facts.balls),
      name === kept.name ? "playing" : facts.played].forEach((text) => cell(row, text));
     const link = document.createElement("a");
     link.download = name;

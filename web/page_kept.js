@@ -2,7 +2,8 @@
 // games folder: each run of the game from its first serve on, line by line
 // as it is played, so a closed tab keeps it up to its last event; the
 // newest 20 runs stay. A run is named by its local start time, as the
-// desktop names its files, and saved under that name.
+// desktop names its files, and saved under that name. Each level's record
+// game is kept beside them, as the desktop keeps it.
 const PREFIX = "zidolom-games/";
 const RUNS_KEPT = 20;
 // A run is stored in parts of this many characters, so a line written
@@ -10,6 +11,9 @@ const RUNS_KEPT = 20;
 const PART = 65536;
 
 const twoDigits = (number) => String(number).padStart(2, "0");
+const RUN = /^\d{4}-\d{2}-\d{2}_\d{2}-\d{2}-\d{2}_\d{2}\.sim$/;
+// Each level's record game, as the desktop names it.
+const recordGameName = (level) => `record-${level}.sim`;
 
 function runName(date, number) {
   return `${date.getFullYear()}-${twoDigits(date.getMonth() + 1)}-${twoDigits(date.getDate())}_` +
@@ -26,6 +30,7 @@ export class PageKept {
     this.refused = false;
     this.parts = 0;
     const start = new Date();
+    this.start = start;
     const names = new Set(this.names());
     let number = 0;
     while (names.has(runName(start, number))) ++number;
@@ -33,7 +38,43 @@ export class PageKept {
   }
 
   // The names of the kept runs, newest first.
-  names() {
+  names() { return this.stored().filter((name) => RUN.test(name)); }
+
+  // The names of the record games kept, by level.
+  recordGames() { return this.stored().filter((name) => !RUN.test(name)).reverse(); }
+
+  // When this run began, as a listing writes it, and the whole seconds since.
+  started() {
+    const date = this.start;
+    return `${date.getFullYear()}-${twoDigits(date.getMonth() + 1)}-${twoDigits(date.getDate())} ` +
+           `${twoDigits(date.getHours())}:${twoDigits(date.getMinutes())}:` +
+           `${twoDigits(date.getSeconds())}`;
+  }
+  secondsSinceStarted() { return Math.floor((Date.now() - this.start.getTime()) / 1000); }
+
+  // This run so far kept as the level's record game: its heading, the line
+  // naming the record, the rest of the run, and the closing lines.
+  keepRecordGame(level, factsLine, closingLines) {
+    const headingEnd = this.recording.indexOf("\n") + 1;
+    const text = this.recording.slice(0, headingEnd) + factsLine + "\n" +
+                 this.recording.slice(headingEnd) + closingLines;
+    const name = recordGameName(level);
+    this.forgetParts(name);
+    for (let part = 0; part * PART < text.length; ++part) {
+      if (!this.storage.store(`${PREFIX}${name}/${part}`, text.slice(part * PART, (part + 1) * PART))) {
+        this.forgetParts(name);
+        return;
+      }
+    }
+  }
+
+  forgetParts(name) {
+    for (let part = 0; this.storage.stored(`${PREFIX}${name}/${part}`) !== null; ++part) {
+      this.storage.forget(`${PREFIX}${name}/${part}`);
+    }
+  }
+
+  stored() {
     const names = new Set();
     for (const key of this.storage.keys()) {
       if (!key.startsWith(PREFIX)) continue;
@@ -85,10 +126,7 @@ export class PageKept {
 
   prune() {
     for (const name of this.names().slice(RUNS_KEPT)) {
-      if (name === this.name) continue;
-      for (let part = 0; this.storage.stored(`${PREFIX}${name}/${part}`) !== null; ++part) {
-        this.storage.forget(`${PREFIX}${name}/${part}`);
-      }
+      if (name !== this.name) this.forgetParts(name);
     }
   }
 }

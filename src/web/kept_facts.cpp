@@ -37,6 +37,23 @@ void closingState(const std::string& recording, nlohmann::json& facts) {
     }
 }
 
+// When the run began, as a record game's line after its heading names it.
+void recordStarted(const std::string& recording, nlohmann::json& facts) {
+    facts["started"] = nullptr;
+    const std::size_t heading = recording.find('\n');
+    if (heading == std::string::npos) return;
+    const std::size_t end = recording.find('\n', heading + 1);
+    const std::string line = recording.substr(heading + 1, end == std::string::npos
+                                                               ? std::string::npos
+                                                               : end - heading - 1);
+    const std::string mark = "# record game ";
+    if (!line.starts_with(mark)) return;
+    const nlohmann::json record = nlohmann::json::parse(line.substr(mark.size()), nullptr, false);
+    if (record.is_object() && record.contains("started") && record["started"].is_string()) {
+        facts["started"] = record["started"];
+    }
+}
+
 }  // namespace
 
 std::string refusalOf(const std::string& name, const RecordingCheck& check) {
@@ -57,6 +74,7 @@ std::string keptFacts(const std::string& name, const std::string& recording) {
     facts["fault"] = refusalOf(name, check);
     if (check.fault.empty()) facts["played"] = playClock(check.playTime);
     closingState(recording, facts);
+    recordStarted(recording, facts);
     return facts.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 

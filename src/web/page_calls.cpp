@@ -48,6 +48,17 @@ EM_JS(void, zidolomRecordingGivenUp, (const char* reason), {
     Module.page.recordingGivenUp(UTF8ToString(reason));
 });
 EM_JS(void, zidolomRecordingFinished, (), { Module.page.recordingFinished(); });
+EM_JS(void, zidolomRecordGameSet, (int level, const char* facts, const char* closing), {
+    Module.page.recordGameSet(level, UTF8ToString(facts), UTF8ToString(closing));
+});
+EM_JS(char*, zidolomRunStarted, (), {
+    const text = Module.page.runStarted();
+    const size = lengthBytesUTF8(text) + 1;
+    const copy = _malloc(size);
+    stringToUTF8(text, copy, size);
+    return copy;
+});
+EM_JS(double, zidolomSecondsSinceRunStarted, (), { return Module.page.secondsSinceRunStarted(); });
 // clang-format on
 
 namespace zidolom::page {
@@ -98,6 +109,18 @@ void recordingGivenUp(const std::string& reason) {
 
 void recordingFinished() {
     zidolomRecordingFinished();
+}
+
+void recordGameSet(int level, const std::string& factsLine, const std::string& closingLines) {
+    zidolomRecordGameSet(level, factsLine.c_str(), closingLines.c_str());
+}
+
+std::string runStarted() {
+    return taken(zidolomRunStarted());
+}
+
+long long secondsSinceRunStarted() {
+    return static_cast<long long>(zidolomSecondsSinceRunStarted());
 }
 
 }  // namespace zidolom::page

@@ -27,5 +27,13 @@ void tell(const std::string& text, const std::string& title);
 void recorded(const std::string& line, bool servesABall);
 void recordingGivenUp(const std::string& reason);
 void recordingFinished();
+// A game of the run set the level's record: the page keeps the run so far as
+// that level's record game, the facts line after its heading and the closing
+// lines at its end.
+void recordGameSet(int level, const std::string& factsLine, const std::string& closingLines);
+// When the run began, as a listing writes it ("2027-01-05 14:03:27"), and the
+// whole seconds since.
+std::string runStarted();
+long long secondsSinceRunStarted();
 
 }  // namespace zidolom::page

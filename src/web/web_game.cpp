@@ -1,6 +1,9 @@
 #include "web/web_game.h"
 
+#include <nlohmann/json.hpp>
 #include <utility>
+
+#include "script/script_lines.h"
 
 #include "web/kept_facts.h"
 #include "web/page_calls.h"
@@ -31,8 +34,28 @@ void PageRecording::finished() {
 
 namespace {
 
+// The line after a record game's heading that names its record, as the
+// desktop's games folder writes it.
+std::string factsLine(const RecordSet& set) {
+    const nlohmann::json facts = {
+        {"level", set.level},
+        {"score", set.score},
+        {"name", set.name},
+        {"started", page::runStarted()},
+        {"played", page::secondsSinceRunStarted()},
+    };
+    return "# record game " + facts.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+void keepRecordGame(const RecordSet& set) {
+    std::string closing;
+    for (const std::string& line : script::stateLines(set.stateJson)) closing += line + '\n';
+    page::recordGameSet(set.level, factsLine(set), closing);
+}
+
 RecordedPlay recordedInPage() {
     RecordedPlay mode;
+    mode.recordSet = keepRecordGame;
     mode.recording = std::make_unique<PageRecording>();
     mode.heading = "Zidolom " ZIDOLOM_VERSION
                    " game, recorded in a browser. Replay it with zidolom-sim < FILE or zidolom "

@@ -291,6 +291,28 @@ class PageTest(unittest.TestCase):
         self.assertIn(hostile[:20], shown)
         self.assertEqual(driver.find_elements("css selector", "img"), [])
         self.assertIsNone(driver.execute_script("return document.body.dataset.hacked || null"))
+        # The level's record game is kept beside the runs, and replays to its record.
+        driver.find_element("id", "gamesButton").click()
+        rows = [[cell.text for cell in row.find_elements("tag name", "td")]
+                for row in driver.find_elements("css selector", "#gamesTable tbody tr")]
+        records = [row for row in rows if row[0] == "record"]
+        self.assertEqual(len(records), 1, rows)
+        self.assertEqual(records[0][2], "Normalno")
+        self.assertEqual(records[0][6], "record-1.sim")
+        with tempfile.TemporaryDirectory() as folder:
+            driver.execute_cdp_cmd("Browser.setDownloadBehavior",
+                                   {"behavior": "allow", "downloadPath": folder})
+            driver.find_element("css selector", "a[download='record-1.sim']").click()
+            path = os.path.join(folder, "record-1.sim")
+            deadline = time.monotonic() + 20
+            while not os.path.exists(path) and time.monotonic() < deadline:
+                time.sleep(0.05)
+            with open(path, "rb") as f:
+                record_game = f.read()
+        self.assertEqual(record_game.split(b"\n")[1][:14], b"# record game ")
+        replayed = subprocess.run([NATIVE_SIM], input=record_game, capture_output=True, timeout=60)
+        self.assertEqual(replayed.returncode, 0, replayed.stderr)
+        self.assertEqual(json.loads(replayed.stdout.splitlines()[-1])["intBalls"], 0)
         self.assertEqual(page_browser.console_errors(driver), [])
 
     def test_a_stored_name_shows_as_text(self):
