@@ -7,7 +7,8 @@ import { listGames } from "./page_games.js";
 import { PageKept } from "./page_kept.js";
 import { PageMenus } from "./page_menus.js";
 import { PageSound } from "./page_sound.js";
-import { texts } from "./page_texts.js";
+import { gameTexts } from "./game_texts.js";
+import { pageTexts } from "./page_texts.js";
 
 const $ = (id) => document.getElementById(id);
 // The game's menu commands (src/web/web_api.cpp).
@@ -32,7 +33,7 @@ function tellStorageFull() {
   if (storageToldFull) return;
   storageToldFull = true;
   const note = $("fault");
-  note.textContent = "Preglednik ne dopušta spremanje: rekordi i igre ne mogu se čuvati.";
+  note.textContent = pageTexts.storageRefused;
   note.hidden = false;
 }
 
@@ -59,7 +60,7 @@ const page = {
   stored: storage.stored,
   store: storage.store,
   forget: storage.forget,
-  storagePlace: () => `${texts.storagePlace} (${location.origin})`,
+  storagePlace: () => `${pageTexts.storagePlace} (${location.origin})`,
   // The name prompt: the typed name on OK (or Enter), "" on "Odustani" (or Escape).
   askName(prompt, title, defaultText) {
     waiting = true;
@@ -99,15 +100,15 @@ const page = {
 };
 
 function showAbout() {
-  $("aboutTitle").textContent = texts.caption;
-  $("aboutCopyright").textContent = texts.copyright;
-  $("aboutDistribute").textContent = texts.distribute;
-  $("aboutInfo").textContent = texts.aboutInfo;
-  $("aboutWeb").textContent = texts.webAddress;
-  $("aboutWeb").href = texts.webAddress;
-  $("aboutComments").textContent = texts.aboutComments;
-  $("aboutMail").textContent = texts.mailAddress;
-  $("aboutMail").href = "mailto:" + texts.mailAddress;
+  $("aboutTitle").textContent = gameTexts.caption;
+  $("aboutCopyright").textContent = gameTexts.copyright;
+  $("aboutDistribute").textContent = gameTexts.distribute;
+  $("aboutInfo").textContent = gameTexts.aboutInfo;
+  $("aboutWeb").textContent = gameTexts.webAddress;
+  $("aboutWeb").href = gameTexts.webAddress;
+  $("aboutComments").textContent = gameTexts.aboutComments;
+  $("aboutMail").textContent = gameTexts.mailAddress;
+  $("aboutMail").href = "mailto:" + gameTexts.mailAddress;
   $("about").showModal();
 }
 
@@ -176,15 +177,15 @@ async function main() {
     context.putImageData(picture, 0, 0, left, top, width, height);
   };
   const showCaption = () => {
-    let caption = texts.caption;
+    let caption = gameTexts.caption;
     if (game.replaying()) {
       const place = game.replayPlace();
-      caption = place.differed ? texts.replayDiffered : texts.replayEnded;
+      caption = place.differed ? gameTexts.replayDifferedCaption : gameTexts.replayEndedCaption;
       if (!place.ended) {
-        caption = `${texts.replayCaption} ${place.time}` +
+        caption = `${gameTexts.replayCaption} ${place.time}` +
                   (place.length === null ? "" : ` / ${place.length}`) +
-                  (place.paused ? texts.replayPaused : "") + texts.replaySpeeds[place.speed] +
-                  texts.replayBoxes[place.box];
+                  (place.paused ? gameTexts.replayPaused : "") + gameTexts.replaySpeeds[place.speed] +
+                  [gameTexts.replayAtNamePrompt, gameTexts.replayAtMessage][place.box - 1] || "";
       }
     }
     if ($("caption").textContent !== caption) {
@@ -236,18 +237,18 @@ async function main() {
     });
   };
   const menus = new PageMenus($("menubar"), [
-    { text: texts.gameMenu, items: [
-      { text: texts.about, run: showAbout },
-      { text: texts.highScore, run: () => run(() => game.menu(HIGH_SCORE)) },
-      { text: texts.newGame, shortcut: "F5", enabled: () => !game.replaying(),
+    { text: gameTexts.gameMenu, items: [
+      { text: gameTexts.about, run: showAbout },
+      { text: gameTexts.highScore, run: () => run(() => game.menu(HIGH_SCORE)) },
+      { text: gameTexts.newGame, shortcut: "F5", enabled: () => !game.replaying(),
         run: () => run(() => game.menu(NEW_GAME)) },
-      { text: texts.sound, checked: game.soundChecked, run: () => run(() => game.menu(SOUND)) },
-      { text: texts.keys,
-        run: () => page.tell(game.replaying() ? texts.replayKeysHelp : texts.keysHelp,
-                             texts.keysTitle) },
-      { text: texts.exit, run: exit },
+      { text: gameTexts.sound, checked: game.soundChecked, run: () => run(() => game.menu(SOUND)) },
+      { text: gameTexts.keys,
+        run: () => page.tell(game.replaying() ? gameTexts.replayKeysHelp : gameTexts.keysHelp,
+                             gameTexts.keysTitle) },
+      { text: gameTexts.exit, run: exit },
     ] },
-    { text: texts.levelMenu, enabled: game.levelMenuEnabled,
+    { text: gameTexts.levelMenu, enabled: game.levelMenuEnabled,
       items: game.levelNames.map((name, level) => ({
         text: "&" + name, checked: () => game.levelChecked(level), enabled: () => !game.replaying(),
         run: () => run(() => game.menu(LEVEL, level)),
@@ -316,7 +317,7 @@ async function main() {
     message.hidden = true;
     if (ended || waiting) return;
     if (file.size > LARGEST_RECORDING) {
-      message.textContent = `${file.name} ${texts.recordingTooLarge}`;
+      message.textContent = `${file.name} ${pageTexts.recordingTooLarge}`;
       message.hidden = false;
       return;
     }
@@ -333,7 +334,7 @@ async function main() {
     clocks.forget();
     afterGame();
   };
-  $("openText").textContent = texts.openRecording;
+  $("openText").textContent = pageTexts.openRecording;
   $("openRecording").addEventListener("change", (event) => {
     const [file] = event.target.files;
     event.target.blur();
@@ -358,7 +359,7 @@ async function main() {
 }
 
 main().catch((error) => {
-  $("fault").textContent = `Igra se ne može pokrenuti: ${error.message}`;
+  $("fault").textContent = `${pageTexts.cannotStart} ${error.message}`;
   $("fault").hidden = false;
   console.error(error);
 });
