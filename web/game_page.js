@@ -1,12 +1,15 @@
 // The page around the game: it paints the session's playfield and labels,
 // hands the game the player's keys, menus and the clocks' ticks, and answers
 // what the game asks. The rules are all in the game's module.
+import { playClosingShow } from "./page_closing_show.js";
 import { startGame } from "./page_game.js";
 import { PageClocks } from "./page_clocks.js";
 import { listGames } from "./page_games.js";
 import { PageKept } from "./page_kept.js";
 import { PageMenus } from "./page_menus.js";
+import { askName } from "./page_name_prompt.js";
 import { PageSound } from "./page_sound.js";
+import { storage } from "./page_storage.js";
 import { gameTexts } from "./game_texts.js";
 import { pageTexts } from "./page_texts.js";
 
@@ -22,38 +25,14 @@ const LARGEST_RECORDING = 16 * 1024 * 1024;
 // Keys the browser would act on itself while the game has the keys.
 const HELD_BACK = new Set([13, 32, 33, 34, 35, 36, 37, 38, 39, 40, F5]);
 
-let storageToldFull = false;
 // While the name prompt is open the game waits inside it: the page calls
 // nothing of the game until it is answered.
 let waiting = false;
 let answered = () => {};
 
-// Told once: the game plays on, and says itself which record it could not keep.
-function tellStorageFull() {
-  if (storageToldFull) return;
-  storageToldFull = true;
-  const note = $("fault");
-  note.textContent = pageTexts.storageRefused;
-  note.hidden = false;
-}
-
 // Lines the game ends with a carriage return, alone or before a line feed.
 const shownLines = (text) => text.replace(/\r\n?/g, "\n");
 
-const storage = {
-  stored(key) {
-    try { return localStorage.getItem(key); } catch { tellStorageFull(); return null; }
-  },
-  store(key, text) {
-    try { localStorage.setItem(key, text); return true; } catch { tellStorageFull(); return false; }
-  },
-  forget(key) {
-    try { localStorage.removeItem(key); } catch { tellStorageFull(); }
-  },
-  keys() {
-    try { return Object.keys(localStorage); } catch { tellStorageFull(); return []; }
-  },
-};
 const kept = new PageKept(storage);
 
 const page = {
@@ -61,32 +40,11 @@ const page = {
   store: storage.store,
   forget: storage.forget,
   storagePlace: () => `${pageTexts.storagePlace} (${location.origin})`,
-  // The name prompt: the typed name on OK (or Enter), "" on "Odustani" (or Escape).
   askName(prompt, title, defaultText) {
     waiting = true;
-    const box = $("namePrompt");
-    $("namePromptTitle").textContent = title;
-    $("namePromptText").textContent = prompt;
-    $("nameInput").value = defaultText;
-    return new Promise((resolve) => {
-      const close = (name) => {
-        box.onclose = null;
-        if (box.open) box.close();
-        resolve(name);
-        // The game has gone on from the prompt by the time this runs.
-        setTimeout(() => {
-          waiting = false;
-          answered();
-        }, 0);
-      };
-      $("nameOk").onclick = () => close($("nameInput").value);
-      $("nameCancel").onclick = () => close("");
-      $("nameInput").onkeydown = (event) => {
-        if (event.key === "Enter") close($("nameInput").value);
-      };
-      box.onclose = () => close("");
-      box.showModal();
-      $("nameInput").focus();
+    return askName(prompt, title, defaultText, () => {
+      waiting = false;
+      answered();
     });
   },
   tell(text, title) { window.alert(`${title}\n\n${shownLines(text)}`); },
@@ -121,35 +79,6 @@ function fit() {
   const stage = $("stage");
   stage.style.left = `${Math.max(0, Math.floor((innerWidth - frame.offsetWidth * zoom) / 2))}px`;
   stage.style.top = `${Math.max(0, Math.floor((innerHeight - frame.offsetHeight * zoom) / 2))}px`;
-}
-
-// "Izlaz": the frame shrinks to its caption, drops to the bottom of the
-// browser window, bounces lower and lower while it drifts right, and falls
-// out of view, on the game's own path, a move a millisecond as on the desktop.
-function playClosingShow(game, over) {
-  const stage = $("stage");
-  const frame = $("frame");
-  frame.classList.add("closing");
-  const caption = $("caption").getBoundingClientRect().height;
-  game.closingShowFrom(Math.round(innerHeight - caption), stage.offsetTop, stage.offsetLeft);
-  let last = performance.now();
-  const step = (now) => {
-    let place = null;
-    for (let moves = Math.max(1, Math.round(now - last)); moves > 0; --moves) {
-      const next = game.closingShowNext();
-      if (next === null) break;
-      place = next;
-    }
-    last = now;
-    if (place === null) {
-      over();
-      return;
-    }
-    stage.style.top = `${place[0]}px`;
-    stage.style.left = `${place[1]}px`;
-    requestAnimationFrame(step);
-  };
-  requestAnimationFrame(step);
 }
 
 async function main() {
