@@ -111,10 +111,11 @@ async function main() {
       const place = game.replayPlace();
       caption = place.differed ? gameTexts.replayDifferedCaption : gameTexts.replayEndedCaption;
       if (!place.ended) {
+        const box = ["", gameTexts.replayAtNamePrompt, gameTexts.replayAtMessage][place.box];
         caption = `${gameTexts.replayCaption} ${place.time}` +
                   (place.length === null ? "" : ` / ${place.length}`) +
-                  (place.paused ? gameTexts.replayPaused : "") + gameTexts.replaySpeeds[place.speed] +
-                  [gameTexts.replayAtNamePrompt, gameTexts.replayAtMessage][place.box - 1] || "";
+                  (place.paused ? gameTexts.replayPaused : "") +
+                  gameTexts.replaySpeeds[place.speed] + box;
       }
     }
     if ($("caption").textContent !== caption) {

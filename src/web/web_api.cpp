@@ -16,6 +16,7 @@
 #include "engine/twips.h"
 #include "script/cue_names.h"
 
+#include "script/state_json.h"
 #include "session/play_clock.h"
 #include "session/recording_check.h"
 #include "web/kept_facts.h"
@@ -233,10 +234,14 @@ EMSCRIPTEN_KEEPALIVE const char* zidolomKeptFacts(const char* name, const char* 
     return facts.c_str();
 }
 
-// The game's state line as zidolom-sim answers it, for the page's tests.
+// The game's state as a state line gives it, without what happened since the
+// last one, for the page's tests: a look that changes nothing, since the
+// recording's own state lines count what happened between them.
 EMSCRIPTEN_KEEPALIVE const char* zidolomState() {
     static std::string line;
-    line = game->session().state();
+    line =
+        zidolom::stateJson(game->session().game(), game->clock(zidolom::GameClock::Ball).reading(),
+                           game->clock(zidolom::GameClock::Paddle).reading(), {});
     return line.c_str();
 }
 

@@ -208,6 +208,15 @@ class PageTest(unittest.TestCase):
         while "Snimka" not in driver.find_element("id", "caption").text:
             self.assertLess(time.monotonic(), deadline, "the replay did not start")
             time.sleep(0.05)
+        caption = driver.find_element("id", "caption")
+        self.assertRegex(caption.text, r"^VORLO Zidolom 1\.1 – Snimka \d+:\d\d / \d+:\d\d$")
+        # Space pauses, + plays twice as fast, as the caption says.
+        press(driver, " ", "+")
+        deadline = time.monotonic() + 5
+        while not caption.text.endswith(" (pauza) 2×"):
+            self.assertLess(time.monotonic(), deadline, caption.text)
+            time.sleep(0.05)
+        press(driver, " ")
         # The viewer's End plays it to its end at once.
         press(driver, Keys.END)
         deadline = time.monotonic() + 30
@@ -265,11 +274,23 @@ class PageTest(unittest.TestCase):
         driver = self.open()
         prompt = driver.find_element("id", "namePrompt")
         deadline = time.monotonic() + 120
-        # Every ball served and lost where the paddle stands, to the game's end.
+        held = None
+        # Every ball served and lost, the paddle kept out of its way, to the game's end.
         while not prompt.is_displayed():
             self.assertLess(time.monotonic(), deadline, "no name prompt came")
-            press(driver, Keys.ENTER)
-            time.sleep(0.25)
+            now = state(driver)
+            # To the far side of the field from the ball.
+            away = Keys.RIGHT if now["intBallX"] < now["intFieldWidth"] // 2 else Keys.LEFT
+            chain = ActionChains(driver)
+            if held != away:
+                if held is not None:
+                    chain.key_up(held)
+                chain.key_down(away)
+                held = away
+            if not now["BallTimer"]["running"]:
+                chain.send_keys(Keys.ENTER)
+            chain.perform()
+            time.sleep(0.05)
         self.assertEqual(driver.find_element("id", "namePromptText").text,
                          "Upišite vaše cijenjeno ime!")
         self.assertEqual([button.text for button in prompt.find_elements("tag name", "button")],
