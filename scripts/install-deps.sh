@@ -32,6 +32,9 @@ packages=(
     # The Qt-free part built for Windows and run under Wine, and built against
     # LLVM's C++ library (macOS's); GoogleTest is built from its sources for each.
     g++-mingw-w64-x86-64-posix wine64 libc++-dev libc++abi-dev googletest
+    # The game in a browser: the core compiled to WebAssembly (emscripten's
+    # optimiser needs acorn), and a real headless browser to test the page in.
+    emscripten node-acorn nodejs chromium chromium-driver python3-selenium
 )
 
 missing=()

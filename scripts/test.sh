@@ -5,7 +5,7 @@
 # library macOS has) under AddressSanitizer and UndefinedBehaviorSanitizer
 # beside a minute of fuzzing the simulator's script language, and built for
 # Windows and run under Wine; and one whole game with the real game built
-# under the sanitizers.
+# under the sanitizers; and the game built for a browser.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -47,3 +47,9 @@ cmake --build build-mingw -j"$jobs"
 cmake -S . -B build-asan-game -DZIDOLOM_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DZIDOLOM_WERROR=ON
 cmake --build build-asan-game -j"$jobs" --target zidolom
 (cd build-asan-game && ctest --output-on-failure -L sanitized)
+
+# The game in a browser: the core built with emscripten, its zidolom-sim under
+# node answering every script and kept recording byte for byte as
+# build/zidolom-sim does, and the page in headless Chromium.
+ZIDOLOM_WERROR=ON scripts/web.sh --build-only
+(cd build-web && ctest --output-on-failure -j"$jobs")

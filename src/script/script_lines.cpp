@@ -1,8 +1,7 @@
 #include "script/script_lines.h"
 
-#include <charconv>
-
 #include "script/command_words.h"
+#include "script/draw_text.h"
 #include "script/refusal_words.h"
 
 namespace zidolom::script {
@@ -45,12 +44,7 @@ std::string line(const State&) {
 
 std::string line(const Rand& rand) {
     std::string text(term::kRand);
-    for (const float draw : rand.draws) {
-        char digits[32];
-        const auto written = std::to_chars(digits, digits + sizeof digits, draw);
-        text += ' ';
-        text.append(digits, written.ptr);
-    }
+    for (const float draw : rand.draws) (text += ' ') += drawText(draw);
     return text;
 }
 

@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QScreen>
 
+#include "ui/brick_cell.h"
+
 namespace zidolom {
 
 namespace {
@@ -23,8 +25,7 @@ PlayfieldWidget::PlayfieldWidget(const Playfield& field, const std::array<QImage
              [this] { return screen()->refreshRate(); }) {
     const QSize cell(field.brick(0).width, field.brick(0).height);
     for (size_t i = 0; i < brickPictures.size(); ++i) {
-        cellPixmaps_[i] = QPixmap::fromImage(
-            brickPictures[i].scaled(cell, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        cellPixmaps_[i] = QPixmap::fromImage(brickCell(brickPictures[i], cell));
     }
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
