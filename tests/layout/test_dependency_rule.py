@@ -53,8 +53,16 @@ LAYERS = [
           {"zidolom_app", "zidolom"},
           "zidolom_app wires a game window on the desktop's ports, as the window's tests and "
           "benchmarks wire theirs; zidolom is the game's executable"),
+    # The page's pictures are painted as the desktop window paints its bricks.
+    Layer("tools/web-pictures", ["platform", "assets", "ui"], {"web-pictures"}),
+    # The browser's front-end, built by emscripten alone; it draws as the
+    # desktop does, through the platform's Qt-free random source.
+    Layer("src/web", ["system", "engine", "records", "script", "session", "platform"],
+          {"zidolom-web"}),
 ]
 PRODUCTS = set().union(*(layer.libraries for layer in LAYERS))
+# Made only where emscripten builds the tree, so no desktop build's graph holds it.
+BROWSER_ONLY = {"zidolom-web"}
 TEST_ONLY = {"zidolom_test_support", "zidolom_script_checker", "GTest::gtest",
              "GTest::gtest_main", "GTest::gmock", "Qt6::Test", "benchmark::benchmark",
              "benchmark::benchmark_main"}
@@ -186,7 +194,7 @@ class LayerCheckTest(unittest.TestCase):
 class DependencyRuleTest(unittest.TestCase):
     def test_no_product_target_links_a_test_support_target(self):
         targets, links = dependency_graph()
-        self.assertTrue(PRODUCTS <= set(targets), PRODUCTS - set(targets))
+        self.assertTrue(PRODUCTS - BROWSER_ONLY <= set(targets), PRODUCTS - BROWSER_ONLY - set(targets))
         self.assertIn("zidolom_test_support", targets)
         for product in PRODUCTS:
             self.assertFalse(reachable(product, links) & TEST_ONLY, product)

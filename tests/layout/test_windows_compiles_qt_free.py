@@ -1,7 +1,9 @@
 """The Windows build (MinGW-w64, with the window off) compiles every file of
 the game that needs no Qt, nor a library that build lacks (OpenAL Soft,
 libsndfile, FFmpeg, xcb, ALSA): so a call to the system that only POSIX has
-cannot creep into a Qt-free file unseen. Only the POSIX twins are left out."""
+cannot creep into a Qt-free file unseen. Only the POSIX twins are left out, and
+the browser's front-end (src/web), which emscripten alone builds, in a stage
+of its own."""
 
 import json
 import pathlib
@@ -37,7 +39,7 @@ def windows_buildable():
     files = set()
     for top in ("src", "tools"):
         for path in (SOURCE / top).rglob("*.cpp"):
-            if path.stem.endswith("_posix"):
+            if path.stem.endswith("_posix") or path.is_relative_to(SOURCE / "src" / "web"):
                 continue
             if not any(h.startswith(NOT_ON_WINDOWS_BUILD) for h in headers_reached(path)):
                 files.add(path.relative_to(SOURCE).as_posix())
