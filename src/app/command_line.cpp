@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "record_games.h"
-#include "script/script_words.h"
+#include "script/quoted_text.h"
 #include "told_mistake.h"
 #include "ui/version.h"
 

@@ -9,8 +9,8 @@
 
 #include "record_games.h"
 #include "records/high_scores.h"
-#include "script/script_words.h"
-#include "session/play_clock.h"
+#include "script/quoted_text.h"
+#include "session/play_time.h"
 
 namespace zidolom {
 

@@ -9,8 +9,8 @@
 #include "engine/difficulty.h"
 #include "platform/kept_file.h"
 #include "records/high_scores.h"
+#include "script/quoted_text.h"
 #include "script/script_lines.h"
-#include "script/script_words.h"
 #include "session/recording_check.h"
 
 namespace zidolom {

@@ -2,7 +2,7 @@
 
 #include <iostream>
 
-#include "script/script_words.h"
+#include "script/quoted_text.h"
 
 namespace zidolom {
 

@@ -5,7 +5,7 @@
 #include <QStringDecoder>
 #include <QtGlobal>
 
-#include "script/script_words.h"
+#include "script/quoted_text.h"
 
 namespace zidolom {
 

@@ -6,10 +6,12 @@
 #include "engine/difficulty.h"
 #include "engine/playfield.h"
 #include "script/command_words.h"
+#include "script/line_words.h"
 #include "script/load_limits.h"
+#include "script/quoted_text.h"
 #include "script/refusal_words.h"
 #include "script/script_error.h"
-#include "script/script_words.h"
+#include "script/script_numbers.h"
 
 namespace zidolom::script {
 

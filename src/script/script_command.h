@@ -8,14 +8,12 @@
 #include <variant>
 #include <vector>
 
+#include "engine/game_clock.h"
 #include "engine/picture_sizes.h"
 #include "records/record_ports.h"
 #include "script/state_digest.h"
 
 namespace zidolom {
-
-// The two game clocks, as a script names them.
-enum class GameClock { Ball, Paddle };
 
 // The commands of a zidolom-sim script, one per line, read into values.
 namespace script {

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <utility>
 
+#include "script/line_words.h"
 #include "script/script_error.h"
-#include "script/script_words.h"
 
 namespace zidolom {
 

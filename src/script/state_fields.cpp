@@ -9,8 +9,9 @@
 #include "engine/field_size.h"
 #include "engine/wall.h"
 #include "script/load_limits.h"
+#include "script/quoted_text.h"
 #include "script/script_error.h"
-#include "script/script_words.h"
+#include "script/script_numbers.h"
 
 namespace zidolom {
 

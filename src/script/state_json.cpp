@@ -2,6 +2,7 @@
 
 #include "engine/playfield.h"
 #include "engine/wall.h"
+#include "script/json_line.h"
 #include "script/state_fields.h"
 
 namespace zidolom {
@@ -35,10 +36,6 @@ void writeHappenings(Json& state, const Happenings& since) {
 }
 
 }  // namespace
-
-std::string jsonLine(const Json& value) {
-    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
-}
 
 std::string stateJson(const Game& game, const ClockReading& ballClock,
                       const ClockReading& paddleClock, const Happenings& since) {

@@ -5,6 +5,7 @@
 #include "engine/difficulty.h"
 #include "script/command_kinds.h"
 #include "script/script_error.h"
+#include "script/state_json.h"
 #include "session/game_events.h"
 #include "session/overloaded.h"
 

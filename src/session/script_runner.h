@@ -10,7 +10,6 @@
 #include "records/high_scores.h"
 #include "script/game_script_rules.h"
 #include "script/script_command.h"
-#include "script/state_json.h"
 #include "script/text_pieces.h"
 #include "session/headless_outputs.h"
 #include "session/memory_store.h"
@@ -18,26 +17,9 @@
 #include "session/queued_random.h"
 #include "session/runner_snapshot.h"
 #include "session/scripted_prompt.h"
+#include "session/stage.h"
 
 namespace zidolom {
-
-// What a game plays on, whoever drives it: its clocks, where it is shown and
-// heard, and how a state line reads its clocks.
-struct Stage {
-    Clock& ballClock;
-    Clock& paddleClock;
-    CuePlayer& cues;
-    View& view;
-    std::function<ClockReading(GameClock)> readClock;
-};
-
-// Where a person's game takes its draws, names, messages and records from.
-struct PlayerPorts {
-    Random& random;
-    NamePrompt& prompt;
-    MessageBox& messages;
-    SettingsStore& store;
-};
 
 // Carries out the commands a game can produce (load, key, tick, menu, rand,
 // answer, answer-cancel, answer-after, store, refuse-save, foreign-save,

@@ -5,7 +5,8 @@
 #include "engine/key_codes.h"
 #include "record_rules.h"
 #include "records/high_scores.h"
-#include "script/script_words.h"
+#include "script/line_words.h"
+#include "script/script_numbers.h"
 
 namespace zidolom {
 

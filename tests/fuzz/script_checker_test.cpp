@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "records/high_scores.h"
+#include "script/line_words.h"
 #include "script/script_reader.h"
-#include "script/script_words.h"
 #include "script_checker.h"
 
 namespace zidolom {

@@ -7,8 +7,8 @@
 #include <sstream>
 #include <string>
 
+#include "script/line_words.h"
 #include "script/script_reader.h"
-#include "script/script_words.h"
 #include "script_checker.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include "closing_tally.h"
 #include "engine/playfield.h"
 #include "script/command_kinds.h"
+#include "script/json_line.h"
 #include "script/state_fields.h"
 #include "script/state_json.h"
 #include "session/solid_pictures.h"

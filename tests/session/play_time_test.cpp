@@ -1,11 +1,10 @@
-#include "session/play_time_text.h"
+#include "session/play_time.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
-#include "session/play_clock.h"
 
 namespace zidolom {
 namespace {
