@@ -28,8 +28,7 @@ namespace {
 // What a prompt can be asked by: a key, a menu or one tick.
 bool asksOnce(const script::Command& command) {
     if (const auto* tick = std::get_if<script::Tick>(&command)) return tick->count == 1;
-    return std::holds_alternative<script::Key>(command) ||
-           std::holds_alternative<script::Menu>(command);
+    return script::is(command, script::kPlayersOwn);
 }
 
 }  // namespace

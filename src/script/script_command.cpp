@@ -5,6 +5,7 @@
 
 #include "engine/difficulty.h"
 #include "engine/playfield.h"
+#include "script/command_kinds.h"
 #include "script/command_words.h"
 #include "script/line_words.h"
 #include "script/load_limits.h"
@@ -189,37 +190,37 @@ Command parse(std::string_view line) {
     if (words.empty()) throw ScriptError("empty command");
     const std::string_view command = words[0];
     // A recording is mostly ticks and keys: they are looked for first.
-    if (command == term::kTick) return parseTick(words);
-    if (command == term::kKey) return parseKey(words);
-    if (command == term::kLoad) return parseLoad(words);
-    if (command == term::kStore) return parseStore(line);
-    if (command == term::kRefuseSave) return parseRefuseSave(line);
-    if (command == term::kForeignSave) return parseForeignSave(line);
-    if (command == term::kPiece) return Piece{std::string(restAfterCommand(line))};
-    if (command == term::kAnswer) return Answer{std::string(restAfterCommand(line))};
-    if (command == term::kAnswerCancel) {
+    if (command == kWord<Tick>) return parseTick(words);
+    if (command == kWord<Key>) return parseKey(words);
+    if (command == kWord<Load>) return parseLoad(words);
+    if (command == kWord<Store>) return parseStore(line);
+    if (command == kWord<RefuseSave>) return parseRefuseSave(line);
+    if (command == kWord<ForeignSave>) return parseForeignSave(line);
+    if (command == kWord<Piece>) return Piece{std::string(restAfterCommand(line))};
+    if (command == kWord<Answer>) return Answer{std::string(restAfterCommand(line))};
+    if (command == kWord<AnswerCancel>) {
         expectWords(words, 1, 1);
         return AnswerCancel{};
     }
-    if (command == term::kAnswerAfter) {
+    if (command == kWord<AnswerAfter>) {
         expectWords(words, 1, 1);
         return AnswerAfter{};
     }
-    if (command == term::kSettings) return Settings{};
-    if (command == term::kClose) return parseClose(words);
-    if (command == term::kSet) {
+    if (command == kWord<Settings>) return Settings{};
+    if (command == kWord<Close>) return parseClose(words);
+    if (command == kWord<Set>) {
         expectWords(words, 3, 3);
         return Set{std::string(words[1]), std::string(words[2])};
     }
-    if (command == term::kElement) return parseElement(words);
-    if (command == term::kBrick) return parseBrick(words);
-    if (command == term::kStamp) {
+    if (command == kWord<Element>) return parseElement(words);
+    if (command == kWord<Brick>) return parseBrick(words);
+    if (command == kWord<Stamp>) {
         expectWords(words, 3, 3);
         return Stamp{parseCoordinate(words[1]), parseCoordinate(words[2])};
     }
-    if (command == term::kState) return State{};
-    if (command == term::kRand) return parseRand(words);
-    if (command == term::kMenu) return parseMenu(words);
+    if (command == kWord<State>) return State{};
+    if (command == kWord<Rand>) return parseRand(words);
+    if (command == kWord<Menu>) return parseMenu(words);
     throw ScriptError("unknown command " + zidolom::quoted(command));
 }
 

@@ -63,11 +63,11 @@ void ScriptRunner::run(const script::Command& command) {
 
 void ScriptRunner::play(const script::Command& whole) {
     if (asking_) {
-        if (answers(whole)) {
+        if (script::is(whole, script::kAnswersAPrompt)) {
             carry(whole);
             return runAsking(false);
         }
-        if (setsUpTheGame(whole)) return carry(whole);
+        if (script::is(whole, script::kSetsUpTheGame)) return carry(whole);
         runAsking(true);
     }
     if (answerAfter_) return holdAsking(whole);
@@ -142,19 +142,6 @@ void ScriptRunner::runAsking(bool leftOpen) {
     } catch (const PromptLeftOpen&) {
     }
     scripted().prompt.leaveOpen(false);
-}
-
-bool ScriptRunner::answers(const script::Command& command) {
-    return std::holds_alternative<script::Answer>(command) ||
-           std::holds_alternative<script::AnswerCancel>(command);
-}
-
-// Lines that only set what the game will draw or find in its store.
-bool ScriptRunner::setsUpTheGame(const script::Command& command) {
-    return std::holds_alternative<script::Rand>(command) ||
-           std::holds_alternative<script::Store>(command) ||
-           std::holds_alternative<script::RefuseSave>(command) ||
-           std::holds_alternative<script::ForeignSave>(command);
 }
 
 void ScriptRunner::compare(const StateDigest& recorded) const {

@@ -109,8 +109,6 @@ class ScriptRunner {
     void compare(const StateDigest& recorded) const;
     void holdAsking(const script::Command& event);
     void runAsking(bool leftOpen);
-    static bool answers(const script::Command& command);
-    static bool setsUpTheGame(const script::Command& command);
     void load(const script::Load& load);
     void runTicks(const script::Tick& ticks);
     // One tick of the loaded game's clock, only while it runs; returns whether it ticked.
