@@ -133,7 +133,7 @@ void keepRecordGame(const KeptGames& games, const QString& runPath, const QDateT
     QSaveFile kept(games.recordGame(set.level));
     const auto fail = [&](const QString& reason) {
         errors << "zidolom: the " << levelName(set.level) << " record game cannot be kept in "
-               << escaped(kept.fileName().toStdString()) << ": " << reason.toStdString()
+               << script::escaped(kept.fileName().toStdString()) << ": " << reason.toStdString()
                << std::endl;
     };
     auto opened = KeptFile::open(runPath);

@@ -6,7 +6,7 @@
 #include "script/command_kinds.h"
 #include "script/script_error.h"
 
-namespace zidolom {
+namespace zidolom::script {
 
 namespace {
 
@@ -75,4 +75,4 @@ void GameScriptRules::checkAsked(const script::Command& command) {
     answerAfter_ = std::holds_alternative<script::AnswerAfter>(command);
 }
 
-}  // namespace zidolom
+}  // namespace zidolom::script

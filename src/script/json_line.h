@@ -4,9 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
-namespace zidolom {
+namespace zidolom::script {
 
 // One line of JSON, texts kept as UTF-8; bytes that are no UTF-8 become U+FFFD.
 std::string jsonLine(const nlohmann::ordered_json& value);
 
-}  // namespace zidolom
+}  // namespace zidolom::script

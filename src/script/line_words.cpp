@@ -1,6 +1,6 @@
 #include "script/line_words.h"
 
-namespace zidolom {
+namespace zidolom::script {
 
 namespace {
 
@@ -55,4 +55,4 @@ std::string_view restAfterCommand(std::string_view line) {
     return space == std::string_view::npos ? std::string_view{} : line.substr(space + 1);
 }
 
-}  // namespace zidolom
+}  // namespace zidolom::script

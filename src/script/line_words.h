@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace zidolom {
+namespace zidolom::script {
 
 // The ASCII blanks that words are split at: space, tab, line feed, vertical
 // tab, form feed and carriage return, in every locale.
@@ -56,4 +56,4 @@ std::vector<std::string> splitWords(std::string_view line);
 // The text after the command word and one space, kept exactly.
 std::string_view restAfterCommand(std::string_view line);
 
-}  // namespace zidolom
+}  // namespace zidolom::script

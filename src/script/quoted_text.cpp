@@ -2,7 +2,7 @@
 
 #include "records/utf8_text.h"
 
-namespace zidolom {
+namespace zidolom::script {
 
 namespace {
 
@@ -55,4 +55,4 @@ std::string escaped(std::string_view text) {
     return out;
 }
 
-}  // namespace zidolom
+}  // namespace zidolom::script

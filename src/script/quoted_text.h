@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace zidolom {
+namespace zidolom::script {
 
 // A piece of a script line for a message, in single quotes: at most its first
 // 80 characters, then "…", so a huge line gives a short message. Control
@@ -16,4 +16,4 @@ std::string quoted(std::string_view text);
 // line told on the terminal.
 std::string escaped(std::string_view text);
 
-}  // namespace zidolom
+}  // namespace zidolom::script

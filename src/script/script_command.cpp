@@ -19,7 +19,7 @@ namespace zidolom::script {
 namespace {
 
 [[noreturn]] void throwArgumentCount(const Words& words, size_t low, size_t high) {
-    throw ScriptError(zidolom::quoted(words[0]) + " takes " + std::to_string(low - 1) +
+    throw ScriptError(script::quoted(words[0]) + " takes " + std::to_string(low - 1) +
                       (high > low ? " to " + std::to_string(high - 1) : "") + " arguments");
 }
 
@@ -36,13 +36,13 @@ int parseCoordinate(std::string_view word) {
 std::pair<int, int> parseSize(std::string_view text) {
     const size_t x = text.find('x');
     if (x == std::string_view::npos)
-        throw ScriptError("expected a size WxH, got " + zidolom::quoted(text));
+        throw ScriptError("expected a size WxH, got " + script::quoted(text));
     return {static_cast<int>(parseNumber(text.substr(0, x), 1, kMaxPictureSide)),
             static_cast<int>(parseNumber(text.substr(x + 1), 1, kMaxPictureSide))};
 }
 
 [[noreturn]] void throwNotAClock(std::string_view word) {
-    throw ScriptError("expected 'ball' or 'paddle', got " + zidolom::quoted(word));
+    throw ScriptError("expected 'ball' or 'paddle', got " + script::quoted(word));
 }
 
 inline bool parseBallOrPaddle(std::string_view word) {
@@ -68,7 +68,7 @@ Load parseLoad(const Words& words) {
         } else if (const auto paddle = optionValue(word, term::kPaddleOption)) {
             std::tie(load.paddleWidth, load.paddleHeight) = parseSize(*paddle);
         } else {
-            throw ScriptError("unknown load option " + zidolom::quoted(word));
+            throw ScriptError("unknown load option " + script::quoted(word));
         }
     }
     return load;
@@ -85,7 +85,7 @@ Brick parseBrick(const Words& words) {
     expectWords(words, 3, 3);
     const int slot = static_cast<int>(parseNumber(words[1], 0, Playfield::kSlots - 1));
     if (words[2] != term::kShow && words[2] != term::kHide) {
-        throw ScriptError("expected 'show' or 'hide', got " + zidolom::quoted(words[2]));
+        throw ScriptError("expected 'show' or 'hide', got " + script::quoted(words[2]));
     }
     return {slot, words[2] == term::kShow};
 }
@@ -105,7 +105,7 @@ Key parseKey(const Words& words) {
     expectWords(words, 3, 3);
     const auto code = static_cast<int16_t>(parseNumber(words[2], -32768, 32767));
     if (words[1] != term::kDown && words[1] != term::kUp) {
-        throw ScriptError("expected 'down' or 'up', got " + zidolom::quoted(words[1]));
+        throw ScriptError("expected 'down' or 'up', got " + script::quoted(words[1]));
     }
     return {words[1] == term::kDown, code};
 }
@@ -124,7 +124,7 @@ Menu parseMenu(const Words& words) {
         return {Menu::Level, static_cast<int16_t>(parseNumber(words[2], 0, kLevelCount - 1))};
     }
     expectWords(words, 2, 2);
-    if (!item) throw ScriptError("unknown menu command " + zidolom::quoted(words[1]));
+    if (!item) throw ScriptError("unknown menu command " + script::quoted(words[1]));
     return {*item};
 }
 
@@ -221,7 +221,7 @@ Command parse(std::string_view line) {
     if (command == kWord<State>) return State{};
     if (command == kWord<Rand>) return parseRand(words);
     if (command == kWord<Menu>) return parseMenu(words);
-    throw ScriptError("unknown command " + zidolom::quoted(command));
+    throw ScriptError("unknown command " + script::quoted(command));
 }
 
 }  // namespace zidolom::script

@@ -13,10 +13,8 @@
 #include "records/record_ports.h"
 #include "script/state_digest.h"
 
-namespace zidolom {
-
 // The commands of a zidolom-sim script, one per line, read into values.
-namespace script {
+namespace zidolom::script {
 
 // Loads the game with pictures of these sizes.
 using Load = PictureSizes;
@@ -166,5 +164,4 @@ inline constexpr std::size_t kLongestText = 1 << 20;
 // starting with its command word); throws ScriptError when it is no command.
 Command parse(std::string_view line);
 
-}  // namespace script
-}  // namespace zidolom
+}  // namespace zidolom::script

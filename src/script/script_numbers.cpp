@@ -8,13 +8,13 @@
 #include "script/quoted_text.h"
 #include "script/script_error.h"
 
-namespace zidolom {
+namespace zidolom::script {
 
 namespace {
 
 [[noreturn]] void throwNotANumber(std::string_view word, long long low, long long high) {
     throw ScriptError("expected a whole number from " + std::to_string(low) + " to " +
-                      std::to_string(high) + ", got " + quoted(word));
+                      std::to_string(high) + ", got " + script::quoted(word));
 }
 
 }  // namespace
@@ -67,9 +67,9 @@ float parseDraw(std::string_view word) {
         if (in.fail()) value = -1.0f;
     }
     if (!(value >= 0.0f && value < 1.0f)) {
-        throw ScriptError("expected a draw in [0, 1), got " + quoted(word));
+        throw ScriptError("expected a draw in [0, 1), got " + script::quoted(word));
     }
     return value;
 }
 
-}  // namespace zidolom
+}  // namespace zidolom::script

@@ -7,7 +7,7 @@
 #include "script/line_words.h"
 #include "script/script_error.h"
 
-namespace zidolom {
+namespace zidolom::script {
 
 namespace {
 
@@ -125,4 +125,4 @@ void ScriptReader::passRest(StateDigest* digest) {
     }
 }
 
-}  // namespace zidolom
+}  // namespace zidolom::script

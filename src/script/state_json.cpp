@@ -5,7 +5,7 @@
 #include "script/json_line.h"
 #include "script/state_fields.h"
 
-namespace zidolom {
+namespace zidolom::script {
 
 namespace {
 
@@ -73,4 +73,4 @@ std::string settingsJson(const std::string& section,
     return jsonLine(settings);
 }
 
-}  // namespace zidolom
+}  // namespace zidolom::script

@@ -7,7 +7,7 @@
 #include "engine/game_clock.h"
 #include "script/happenings.h"
 
-namespace zidolom {
+namespace zidolom::script {
 
 // The state line: every record field, the ball and paddle elements, the
 // visible slots, both clocks, labels, menus, slot pictures and what happened
@@ -19,4 +19,4 @@ std::string stateJson(const Game& game, const ClockReading& ballClock,
 std::string settingsJson(const std::string& section,
                          const std::map<std::string, std::string>& values);
 
-}  // namespace zidolom
+}  // namespace zidolom::script

@@ -106,7 +106,7 @@ class ScriptRunner {
     void play(const script::Command& whole);
     void carry(const script::Command& command);
     // Throws StateDiffers when the state a recording wrote is not the last one answered.
-    void compare(const StateDigest& recorded) const;
+    void compare(const script::StateDigest& recorded) const;
     void holdAsking(const script::Command& event);
     void runAsking(bool leftOpen);
     void load(const script::Load& load);
@@ -125,13 +125,13 @@ class ScriptRunner {
     PlayerPorts player_;
     PicturesFor pictures_;
     Options options_;
-    GameScriptRules rules_;
+    script::GameScriptRules rules_;
     PlayLog log_;
     HighScores records_;
     std::optional<Game> game_;
     script::PieceJoiner pieces_;
     // The last state line answered, as a recording's comment after it is held against.
-    StateDigest lastState_;
+    script::StateDigest lastState_;
     long long playTime_ = 0;
     // An answer-after line came: the next event is held.
     bool answerAfter_ = false;

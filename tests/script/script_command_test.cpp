@@ -101,7 +101,7 @@ TEST(ScriptCommand, NamesWhatIsWrongWithALine) {
         try {
             parse(line);
             ADD_FAILURE() << "no error for " << line;
-        } catch (const ScriptError& error) {
+        } catch (const script::ScriptError& error) {
             EXPECT_NE(std::string(error.what()).find(message), std::string::npos)
                 << line << ": " << error.what();
         }
