@@ -12,8 +12,8 @@
 #include "platform/qt_settings_store.h"
 #include "platform/records_file_place.h"
 #include "record_games.h"
-#include "script/script_words.h"
-#include "session/play_clock.h"
+#include "script/quoted_text.h"
+#include "session/play_time.h"
 #include "session/recording_check.h"
 #include "session/recording_file_sink.h"
 #include "system/script_stream.h"
@@ -48,7 +48,7 @@ std::variant<RecordingCheck, std::string> checked(const std::string& path, Scrip
     std::error_code error;
     const std::uintmax_t bytes = std::filesystem::file_size(path, error);
     if (!error && bytes >= kToldCheckBytes && standardErrorIsATerminal()) {
-        std::cerr << "zidolom: checking " << escaped(path) << " (" << bytes / 1'000'000
+        std::cerr << "zidolom: checking " << script::escaped(path) << " (" << bytes / 1'000'000
                   << " MB) before it plays" << std::endl;
     }
     RecordingCheck check = checkRecording(whole, loadShippedPictures().engine);
@@ -113,14 +113,15 @@ PlayMode keptMode(const KeptGames& games) {
     const QDateTime start = QDateTime::currentDateTime();
     const KeptGames::NewRun run = games.newRun(start);
     if (!run.failure.isEmpty()) {
-        std::cerr << "zidolom: this game is not kept in " << escaped(filePath(games.folder()))
-                  << ": " << run.failure.toStdString() << "; the game plays on" << std::endl;
+        std::cerr << "zidolom: this game is not kept in "
+                  << script::escaped(filePath(games.folder())) << ": " << run.failure.toStdString()
+                  << "; the game plays on" << std::endl;
         return LivePlay{};
     }
     const QString path = run.path;
     auto file = RecordingFile::open(filePath(path), false, std::cerr);
     if (const auto* refusal = std::get_if<std::string>(&file)) {
-        std::cerr << "zidolom: this game is not kept: " << escaped(*refusal) << std::endl;
+        std::cerr << "zidolom: this game is not kept: " << script::escaped(*refusal) << std::endl;
         return LivePlay{};
     }
     // Pruned once this run's file is locked, so no game prunes it.
@@ -162,7 +163,7 @@ std::variant<PlayMode, ExportRequest, int> replayOrFilm(const std::string& path,
 // told which one the film is made of.
 void tellLastGame(const ReplayedPlay& game) {
     if (!standardErrorIsATerminal()) return;
-    std::cerr << "zidolom: --replay last: " << escaped(game.name);
+    std::cerr << "zidolom: --replay last: " << script::escaped(game.name);
     if (game.length) std::cerr << " (" << playClock(*game.length) << " of play)";
     std::cerr << std::endl;
 }
@@ -170,7 +171,7 @@ void tellLastGame(const ReplayedPlay& game) {
 int listedGames(const KeptGames& kept) {
     QtSettingsStore store;
     if (listGames(kept, store, std::cout, standardOutputIsATerminal())) return 0;
-    std::cerr << "zidolom: the games folder " << escaped(filePath(kept.folder()))
+    std::cerr << "zidolom: the games folder " << script::escaped(filePath(kept.folder()))
               << " cannot be read" << std::endl;
     return kFailure;
 }

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "record_games.h"
-#include "script/script_words.h"
+#include "script/quoted_text.h"
 #include "told_mistake.h"
 #include "ui/version.h"
 
@@ -87,7 +87,7 @@ std::optional<std::string> misuse(const QCommandLineParser& parser, const GameOp
     const auto set = [&parser](const QCommandLineOption& option) { return parser.isSet(option); };
     if (!parser.positionalArguments().isEmpty()) {
         return "unexpected argument " +
-               zidolom::quoted(localPath(parser.positionalArguments().first()));
+               zidolom::script::quoted(localPath(parser.positionalArguments().first()));
     }
     if (auto twice = repeated(parser, options.all() + film.options())) return twice;
     if (set(options.games) &&
@@ -135,7 +135,7 @@ std::optional<std::string> wrongRecordLevel(CommandLine& asked) {
     asked.recordLevel = levelOfWord(word);
     if (asked.recordLevel) return std::nullopt;
     return "--replay record: takes " + levelNames() + ", " + levelNumbers() + ", not " +
-           zidolom::quoted(word);
+           zidolom::script::quoted(word);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "export_options.h"
 
-#include "session/play_clock.h"
-#include "session/play_time_text.h"
+#include "session/play_time.h"
 
 namespace zidolom {
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "session/play_clock.h"
+#include "session/play_time.h"
 
 namespace zidolom {
 

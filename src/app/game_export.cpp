@@ -15,8 +15,8 @@
 #include "media_module.h"
 #include "platform/part_file.h"
 #include "replay_frames.h"
-#include "script/script_words.h"
-#include "session/play_clock.h"
+#include "script/quoted_text.h"
+#include "session/play_time.h"
 #include "sound/cue_files.h"
 #include "sound/cue_samples.h"
 #include "system/stop_requests.h"
@@ -103,7 +103,7 @@ FilmMaker::FilmMaker(ExportRequest& request, MediaKind kind, const MediaLibrary&
       media_(media),
       moments_{request.from, request.to ? request.to : request.replay.length,
                1000 / framesPerSecond(kind)},
-      progress_(std::cerr, standardErrorIsATerminal(), escaped(request.file),
+      progress_(std::cerr, standardErrorIsATerminal(), script::escaped(request.file),
                 moments_.end ? std::optional(*moments_.end - moments_.from) : std::nullopt,
                 plays(kind)) {}
 
@@ -271,7 +271,7 @@ void tellMade(const std::string& file, long long span) {
     if (!standardErrorIsATerminal()) return;
     std::error_code error;
     const std::uintmax_t bytes = std::filesystem::file_size(file, error);
-    std::cerr << "zidolom: " << escaped(file) << ": " << playClock(span) << " of play, "
+    std::cerr << "zidolom: " << script::escaped(file) << ": " << playClock(span) << " of play, "
               << sizeText(error ? 0 : bytes) << std::endl;
 }
 
@@ -290,7 +290,7 @@ int exportReplay(ExportRequest request) {
         maker.write(std::get<std::unique_ptr<PartFile>>(part)->path());
     } catch (const Stopped&) {
         maker.clearProgress();
-        std::cerr << "zidolom: stopped; " << escaped(request.file) << " was not written"
+        std::cerr << "zidolom: stopped; " << script::escaped(request.file) << " was not written"
                   << std::endl;
         return kStopped;
     } catch (const MediaError& error) {

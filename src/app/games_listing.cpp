@@ -9,8 +9,8 @@
 
 #include "record_games.h"
 #include "records/high_scores.h"
-#include "script/script_words.h"
-#include "session/play_clock.h"
+#include "script/quoted_text.h"
+#include "session/play_time.h"
 
 namespace zidolom {
 
@@ -43,7 +43,7 @@ std::optional<std::string> changedRun(const RecordingCheck& check, const QString
 Row runRow(const QString& path, CheckedGames& checks) {
     const std::string date =
         KeptGames::runStart(path).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString();
-    const std::string file = escaped(path.toStdString());
+    const std::string file = script::escaped(path.toStdString());
     if (KeptGames::inUse(path)) return {"run", date, kNone, kNone, kNone, "playing", file};
     const auto checked = checks.check(path);
     const auto* check = std::get_if<RecordingCheck>(&checked);
@@ -58,7 +58,7 @@ Row runRow(const QString& path, CheckedGames& checks) {
             reached(check->score),
             reached(check->balls),
             playClock(check->playTime),
-            changed ? file + " (changed: " + escaped(*changed) + ")" : file};
+            changed ? file + " (changed: " + script::escaped(*changed) + ")" : file};
 }
 
 // A level without its record game: none set yet, or a record whose game was
@@ -69,12 +69,12 @@ Row withoutRecordGame(int level, SettingsStore& store, const std::string& why) {
     };
     const std::string score = stored(HighScores::scoreKey(level));
     const std::string missing = kMissingRecordGame;
-    Row row{"record", kNone, levelName(level), kNone, kNone, kNone, escaped(why)};
+    Row row{"record", kNone, levelName(level), kNone, kNone, kNone, script::escaped(why)};
     if (score.empty() && why == missing + kNoRecordGameKept) row.back() = "no record yet";
     if (score.empty() || !why.starts_with(missing)) return row;
-    row[3] = escaped(score);
-    row.back() = escaped("the record of " + stored(HighScores::nameKey(level)) +
-                         ": its game was not kept (" + why.substr(missing.size()) + ")");
+    row[3] = script::escaped(score);
+    row.back() = script::escaped("the record of " + stored(HighScores::nameKey(level)) +
+                                 ": its game was not kept (" + why.substr(missing.size()) + ")");
     return row;
 }
 
@@ -90,7 +90,7 @@ Row recordRow(const KeptGames& games, int level, SettingsStore& store, CheckedGa
             std::to_string(record.check.score),
             std::to_string(record.check.balls),
             playClock(record.check.playTime),
-            escaped(record.path.toStdString())};
+            script::escaped(record.path.toStdString())};
 }
 
 // How many characters a terminal shows for the text: one for each UTF-8 character.

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "script/script_lines.h"
 #include "session/line_sink.h"
 #include "system/recording_file.h"
 
@@ -17,8 +18,7 @@ class KeptRunSink : public LineSink {
     explicit KeptRunSink(std::unique_ptr<RecordingFile> file) : file_(std::move(file)) {}
 
     void writeLine(const std::string& line) override {
-        // Only a serve draws, and its draws are written before its key.
-        if (line.starts_with("rand ")) served_ = true;
+        if (script::holdsAServe(line)) served_ = true;
         file_->writeLine(line);
     }
     void stop(const std::string& reason) override { file_->stop(reason); }

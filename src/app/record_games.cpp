@@ -9,8 +9,8 @@
 #include "engine/difficulty.h"
 #include "platform/kept_file.h"
 #include "records/high_scores.h"
+#include "script/quoted_text.h"
 #include "script/script_lines.h"
-#include "script/script_words.h"
 #include "session/recording_check.h"
 
 namespace zidolom {
@@ -133,7 +133,7 @@ void keepRecordGame(const KeptGames& games, const QString& runPath, const QDateT
     QSaveFile kept(games.recordGame(set.level));
     const auto fail = [&](const QString& reason) {
         errors << "zidolom: the " << levelName(set.level) << " record game cannot be kept in "
-               << escaped(kept.fileName().toStdString()) << ": " << reason.toStdString()
+               << script::escaped(kept.fileName().toStdString()) << ": " << reason.toStdString()
                << std::endl;
     };
     auto opened = KeptFile::open(runPath);

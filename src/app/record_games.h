@@ -10,7 +10,7 @@
 #include "checked_games.h"
 #include "platform/kept_games.h"
 #include "records/record_ports.h"
-#include "session/game_session.h"
+#include "session/play_mode.h"
 #include "session/recording_check.h"
 
 namespace zidolom {

@@ -2,18 +2,18 @@
 
 #include <iostream>
 
-#include "script/script_words.h"
+#include "script/quoted_text.h"
 
 namespace zidolom {
 
 int mistake(const std::string& what) {
-    std::cerr << "zidolom: " << escaped(what) << std::endl;
+    std::cerr << "zidolom: " << script::escaped(what) << std::endl;
     return kMistake;
 }
 
 int optionMistake(const std::string& what) {
-    std::cerr << "zidolom: " << escaped(what) << "\nTry 'zidolom --help' for more information."
-              << std::endl;
+    std::cerr << "zidolom: " << script::escaped(what)
+              << "\nTry 'zidolom --help' for more information." << std::endl;
     return kMistake;
 }
 

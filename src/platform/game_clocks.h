@@ -1,9 +1,8 @@
 #pragma once
 
+#include "engine/game_clock.h"
 #include "engine/ports.h"
 #include "platform/qt_clock.h"
-#include "script/script_command.h"
-#include "script/state_json.h"
 
 namespace zidolom {
 

@@ -43,9 +43,6 @@ QString runFileName(const QDateTime& start, int number) {
            QStringLiteral("_%1.sim").arg(number, 2, 10, QLatin1Char('0'));
 }
 
-// A line that only a serve writes.
-constexpr std::string_view kServeLine = "rand ";
-
 // How a recording ends: a state line, then the state as a comment, a JSON
 // object; the second is where that comment starts.
 const std::array<std::string, 2>& closingLines() {
@@ -191,9 +188,7 @@ bool KeptGames::served(const QString& path) {
     const KeptFile& run = std::get<KeptFile>(opened);
     try {
         const std::string head = run.read(0, kServeHead);
-        return head.starts_with(kServeLine) ||
-               head.find('\n' + std::string(kServeLine)) != std::string::npos ||
-               run.length() > kServeHead;
+        return script::holdsAServe(head) || run.length() > kServeHead;
     } catch (const std::system_error&) {
         return true;
     }

@@ -5,7 +5,7 @@
 #include <QStringDecoder>
 #include <QtGlobal>
 
-#include "script/script_words.h"
+#include "script/quoted_text.h"
 
 namespace zidolom {
 
@@ -42,7 +42,7 @@ std::vector<std::string> ignoredXdgVariables(const UserFolders& folders) {
         const std::string why = whyIgnored(value);
         if (!why.empty()) {
             ignored.push_back("$" + std::string(name) +
-                              " is ignored: " + zidolom::quoted(value.toStdString()) + " " + why);
+                              " is ignored: " + script::quoted(value.toStdString()) + " " + why);
         }
     }
     return ignored;

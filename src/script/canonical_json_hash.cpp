@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-namespace zidolom {
+namespace zidolom::script {
 
 namespace {
 
@@ -437,4 +437,4 @@ std::uint64_t CanonicalJsonHash::literalHash() const {
     return mixed(kNull);
 }
 
-}  // namespace zidolom
+}  // namespace zidolom::script

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace zidolom {
+namespace zidolom::script {
 
 // Reads one JSON object as it streams, a piece at a time, and hashes each of
 // its members' values as a value, not as it is spelled: blanks between
@@ -124,4 +124,4 @@ class CanonicalJsonHash {
     std::size_t literalAt_ = 0;
 };
 
-}  // namespace zidolom
+}  // namespace zidolom::script

@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "script/command_words.h"
-
 namespace zidolom::script {
 
 const std::string* pieceableText(const Command& command) {
@@ -17,15 +15,6 @@ const std::string* pieceableText(const Command& command) {
 
 std::string* pieceableText(Command& command) {
     return const_cast<std::string*>(pieceableText(std::as_const(command)));
-}
-
-std::string_view wordNotFromAGame(const Command& command) {
-    if (std::holds_alternative<Set>(command)) return term::kSet;
-    if (std::holds_alternative<Element>(command)) return term::kElement;
-    if (std::holds_alternative<Brick>(command)) return term::kBrick;
-    if (std::holds_alternative<Stamp>(command)) return term::kStamp;
-    if (std::holds_alternative<Close>(command)) return term::kClose;
-    return {};
 }
 
 }  // namespace zidolom::script

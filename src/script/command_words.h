@@ -7,30 +7,10 @@
 
 #include "script/script_command.h"
 
-// The words of the script language as its lines spell them: the parser reads
-// them from here and the line writer writes them from here, so a word is
-// spelled once.
+// The words within a script line, as the parser reads them and the line
+// writer writes them, so a word is spelled once; each command's own word is
+// in its descriptor (command_kinds.h).
 namespace zidolom::script::term {
-
-inline constexpr std::string_view kLoad = "load";
-inline constexpr std::string_view kSet = "set";
-inline constexpr std::string_view kElement = "element";
-inline constexpr std::string_view kBrick = "brick";
-inline constexpr std::string_view kStamp = "stamp";
-inline constexpr std::string_view kState = "state";
-inline constexpr std::string_view kRand = "rand";
-inline constexpr std::string_view kKey = "key";
-inline constexpr std::string_view kTick = "tick";
-inline constexpr std::string_view kMenu = "menu";
-inline constexpr std::string_view kStore = "store";
-inline constexpr std::string_view kRefuseSave = "refuse-save";
-inline constexpr std::string_view kForeignSave = "foreign-save";
-inline constexpr std::string_view kPiece = "piece";
-inline constexpr std::string_view kAnswer = "answer";
-inline constexpr std::string_view kAnswerCancel = "answer-cancel";
-inline constexpr std::string_view kAnswerAfter = "answer-after";
-inline constexpr std::string_view kSettings = "settings";
-inline constexpr std::string_view kClose = "close";
 
 // A load line's options, each followed by its value.
 inline constexpr std::string_view kBallOption = "ball=";

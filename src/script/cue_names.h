@@ -2,7 +2,7 @@
 
 #include "engine/ports.h"
 
-namespace zidolom {
+namespace zidolom::script {
 
 // The file each cue plays from, beside the game. A state line names a cue by
 // it too, so every recorded state line reads the same wherever the sounds lie.
@@ -20,4 +20,4 @@ inline const char* cueName(Cue cue) {
     return "";
 }
 
-}  // namespace zidolom
+}  // namespace zidolom::script

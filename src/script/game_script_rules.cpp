@@ -6,7 +6,7 @@
 #include "script/command_kinds.h"
 #include "script/script_error.h"
 
-namespace zidolom {
+namespace zidolom::script {
 
 namespace {
 
@@ -28,8 +28,7 @@ namespace {
 // What a prompt can be asked by: a key, a menu or one tick.
 bool asksOnce(const script::Command& command) {
     if (const auto* tick = std::get_if<script::Tick>(&command)) return tick->count == 1;
-    return std::holds_alternative<script::Key>(command) ||
-           std::holds_alternative<script::Menu>(command);
+    return script::is(command, script::kPlayersOwn);
 }
 
 }  // namespace
@@ -76,4 +75,4 @@ void GameScriptRules::checkAsked(const script::Command& command) {
     answerAfter_ = std::holds_alternative<script::AnswerAfter>(command);
 }
 
-}  // namespace zidolom
+}  // namespace zidolom::script

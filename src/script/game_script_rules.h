@@ -4,7 +4,7 @@
 
 #include "script/script_command.h"
 
-namespace zidolom {
+namespace zidolom::script {
 
 // What the script of a game may hold, line by line, wherever a game plays it:
 // only lines a game can give (no set, element, brick, stamp or close), one
@@ -35,4 +35,4 @@ class GameScriptRules {
     bool answerAfter_ = false;
 };
 
-}  // namespace zidolom
+}  // namespace zidolom::script

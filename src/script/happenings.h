@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace zidolom {
+namespace zidolom::script {
 
 // What the game showed or played that a state line reports once: the cue
 // files played, the name prompts shown and the messages shown.
@@ -18,4 +18,4 @@ struct Happenings {
     std::vector<Message> messages;
 };
 
-}  // namespace zidolom
+}  // namespace zidolom::script

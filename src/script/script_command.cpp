@@ -5,18 +5,21 @@
 
 #include "engine/difficulty.h"
 #include "engine/playfield.h"
+#include "script/command_kinds.h"
 #include "script/command_words.h"
+#include "script/line_words.h"
 #include "script/load_limits.h"
+#include "script/quoted_text.h"
 #include "script/refusal_words.h"
 #include "script/script_error.h"
-#include "script/script_words.h"
+#include "script/script_numbers.h"
 
 namespace zidolom::script {
 
 namespace {
 
 [[noreturn]] void throwArgumentCount(const Words& words, size_t low, size_t high) {
-    throw ScriptError(zidolom::quoted(words[0]) + " takes " + std::to_string(low - 1) +
+    throw ScriptError(script::quoted(words[0]) + " takes " + std::to_string(low - 1) +
                       (high > low ? " to " + std::to_string(high - 1) : "") + " arguments");
 }
 
@@ -33,13 +36,13 @@ int parseCoordinate(std::string_view word) {
 std::pair<int, int> parseSize(std::string_view text) {
     const size_t x = text.find('x');
     if (x == std::string_view::npos)
-        throw ScriptError("expected a size WxH, got " + zidolom::quoted(text));
+        throw ScriptError("expected a size WxH, got " + script::quoted(text));
     return {static_cast<int>(parseNumber(text.substr(0, x), 1, kMaxPictureSide)),
             static_cast<int>(parseNumber(text.substr(x + 1), 1, kMaxPictureSide))};
 }
 
 [[noreturn]] void throwNotAClock(std::string_view word) {
-    throw ScriptError("expected 'ball' or 'paddle', got " + zidolom::quoted(word));
+    throw ScriptError("expected 'ball' or 'paddle', got " + script::quoted(word));
 }
 
 inline bool parseBallOrPaddle(std::string_view word) {
@@ -65,7 +68,7 @@ Load parseLoad(const Words& words) {
         } else if (const auto paddle = optionValue(word, term::kPaddleOption)) {
             std::tie(load.paddleWidth, load.paddleHeight) = parseSize(*paddle);
         } else {
-            throw ScriptError("unknown load option " + zidolom::quoted(word));
+            throw ScriptError("unknown load option " + script::quoted(word));
         }
     }
     return load;
@@ -82,7 +85,7 @@ Brick parseBrick(const Words& words) {
     expectWords(words, 3, 3);
     const int slot = static_cast<int>(parseNumber(words[1], 0, Playfield::kSlots - 1));
     if (words[2] != term::kShow && words[2] != term::kHide) {
-        throw ScriptError("expected 'show' or 'hide', got " + zidolom::quoted(words[2]));
+        throw ScriptError("expected 'show' or 'hide', got " + script::quoted(words[2]));
     }
     return {slot, words[2] == term::kShow};
 }
@@ -102,7 +105,7 @@ Key parseKey(const Words& words) {
     expectWords(words, 3, 3);
     const auto code = static_cast<int16_t>(parseNumber(words[2], -32768, 32767));
     if (words[1] != term::kDown && words[1] != term::kUp) {
-        throw ScriptError("expected 'down' or 'up', got " + zidolom::quoted(words[1]));
+        throw ScriptError("expected 'down' or 'up', got " + script::quoted(words[1]));
     }
     return {words[1] == term::kDown, code};
 }
@@ -121,7 +124,7 @@ Menu parseMenu(const Words& words) {
         return {Menu::Level, static_cast<int16_t>(parseNumber(words[2], 0, kLevelCount - 1))};
     }
     expectWords(words, 2, 2);
-    if (!item) throw ScriptError("unknown menu command " + zidolom::quoted(words[1]));
+    if (!item) throw ScriptError("unknown menu command " + script::quoted(words[1]));
     return {*item};
 }
 
@@ -187,38 +190,38 @@ Command parse(std::string_view line) {
     if (words.empty()) throw ScriptError("empty command");
     const std::string_view command = words[0];
     // A recording is mostly ticks and keys: they are looked for first.
-    if (command == term::kTick) return parseTick(words);
-    if (command == term::kKey) return parseKey(words);
-    if (command == term::kLoad) return parseLoad(words);
-    if (command == term::kStore) return parseStore(line);
-    if (command == term::kRefuseSave) return parseRefuseSave(line);
-    if (command == term::kForeignSave) return parseForeignSave(line);
-    if (command == term::kPiece) return Piece{std::string(restAfterCommand(line))};
-    if (command == term::kAnswer) return Answer{std::string(restAfterCommand(line))};
-    if (command == term::kAnswerCancel) {
+    if (command == kWord<Tick>) return parseTick(words);
+    if (command == kWord<Key>) return parseKey(words);
+    if (command == kWord<Load>) return parseLoad(words);
+    if (command == kWord<Store>) return parseStore(line);
+    if (command == kWord<RefuseSave>) return parseRefuseSave(line);
+    if (command == kWord<ForeignSave>) return parseForeignSave(line);
+    if (command == kWord<Piece>) return Piece{std::string(restAfterCommand(line))};
+    if (command == kWord<Answer>) return Answer{std::string(restAfterCommand(line))};
+    if (command == kWord<AnswerCancel>) {
         expectWords(words, 1, 1);
         return AnswerCancel{};
     }
-    if (command == term::kAnswerAfter) {
+    if (command == kWord<AnswerAfter>) {
         expectWords(words, 1, 1);
         return AnswerAfter{};
     }
-    if (command == term::kSettings) return Settings{};
-    if (command == term::kClose) return parseClose(words);
-    if (command == term::kSet) {
+    if (command == kWord<Settings>) return Settings{};
+    if (command == kWord<Close>) return parseClose(words);
+    if (command == kWord<Set>) {
         expectWords(words, 3, 3);
         return Set{std::string(words[1]), std::string(words[2])};
     }
-    if (command == term::kElement) return parseElement(words);
-    if (command == term::kBrick) return parseBrick(words);
-    if (command == term::kStamp) {
+    if (command == kWord<Element>) return parseElement(words);
+    if (command == kWord<Brick>) return parseBrick(words);
+    if (command == kWord<Stamp>) {
         expectWords(words, 3, 3);
         return Stamp{parseCoordinate(words[1]), parseCoordinate(words[2])};
     }
-    if (command == term::kState) return State{};
-    if (command == term::kRand) return parseRand(words);
-    if (command == term::kMenu) return parseMenu(words);
-    throw ScriptError("unknown command " + zidolom::quoted(command));
+    if (command == kWord<State>) return State{};
+    if (command == kWord<Rand>) return parseRand(words);
+    if (command == kWord<Menu>) return parseMenu(words);
+    throw ScriptError("unknown command " + script::quoted(command));
 }
 
 }  // namespace zidolom::script

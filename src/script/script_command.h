@@ -8,17 +8,13 @@
 #include <variant>
 #include <vector>
 
+#include "engine/game_clock.h"
 #include "engine/picture_sizes.h"
 #include "records/record_ports.h"
 #include "script/state_digest.h"
 
-namespace zidolom {
-
-// The two game clocks, as a script names them.
-enum class GameClock { Ball, Paddle };
-
 // The commands of a zidolom-sim script, one per line, read into values.
-namespace script {
+namespace zidolom::script {
 
 // Loads the game with pictures of these sizes.
 using Load = PictureSizes;
@@ -168,5 +164,4 @@ inline constexpr std::size_t kLongestText = 1 << 20;
 // starting with its command word); throws ScriptError when it is no command.
 Command parse(std::string_view line);
 
-}  // namespace script
-}  // namespace zidolom
+}  // namespace zidolom::script

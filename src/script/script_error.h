@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-namespace zidolom {
+namespace zidolom::script {
 
 // A script line that cannot be read or carried out.
 class ScriptError : public std::runtime_error {
@@ -17,4 +17,4 @@ class StateDiffers : public ScriptError {
     using ScriptError::ScriptError;
 };
 
-}  // namespace zidolom
+}  // namespace zidolom::script

@@ -30,6 +30,11 @@ std::string comment(std::string_view text);
 // how a recording marks a state its replay is held against, and how it ends.
 std::array<std::string, 2> stateLines(std::string_view stateJson);
 
+// Whether the lines (one line, or the start of a recording) hold a rand line:
+// only a serve draws, and its draws are written before its key, so a run
+// without one was never played.
+bool holdsAServe(std::string_view lines);
+
 // Whether a text can be the end of a line: it holds no line break.
 bool fitsOnALine(std::string_view text);
 

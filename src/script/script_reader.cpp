@@ -4,10 +4,10 @@
 #include <cstring>
 #include <utility>
 
+#include "script/line_words.h"
 #include "script/script_error.h"
-#include "script/script_words.h"
 
-namespace zidolom {
+namespace zidolom::script {
 
 namespace {
 
@@ -125,4 +125,4 @@ void ScriptReader::passRest(StateDigest* digest) {
     }
 }
 
-}  // namespace zidolom
+}  // namespace zidolom::script

@@ -9,7 +9,7 @@
 
 #include "script/script_command.h"
 
-namespace zidolom {
+namespace zidolom::script {
 
 // One command of a script, with the number of its line (counting from 1) and
 // its text as written, from the command word on.
@@ -84,4 +84,4 @@ class ScriptReader {
     bool afterState_ = false;
 };
 
-}  // namespace zidolom
+}  // namespace zidolom::script

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace zidolom {
+namespace zidolom::script {
 
 StateDigest StateDigest::of(std::string_view json) {
     StateDigest digest;
@@ -46,4 +46,4 @@ std::optional<std::string> StateDigest::firstDifference(const StateDigest& other
     return std::nullopt;
 }
 
-}  // namespace zidolom
+}  // namespace zidolom::script

@@ -7,7 +7,7 @@
 
 #include "script/canonical_json_hash.h"
 
-namespace zidolom {
+namespace zidolom::script {
 
 // A state line's JSON object read field by field, keeping only each field's
 // name and a hash of its value as a JSON value (CanonicalJsonHash), so that
@@ -44,4 +44,4 @@ class StateDigest {
     std::vector<Field> fields_;
 };
 
-}  // namespace zidolom
+}  // namespace zidolom::script

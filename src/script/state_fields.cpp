@@ -9,10 +9,11 @@
 #include "engine/field_size.h"
 #include "engine/wall.h"
 #include "script/load_limits.h"
+#include "script/quoted_text.h"
 #include "script/script_error.h"
-#include "script/script_words.h"
+#include "script/script_numbers.h"
 
-namespace zidolom {
+namespace zidolom::script {
 
 namespace {
 
@@ -108,7 +109,7 @@ void setField(GameState& state, const std::string& name, const std::string& valu
             return;
         }
     }
-    throw ScriptError("no number field " + zidolom::quoted(name));
+    throw ScriptError("no number field " + script::quoted(name));
 }
 
 void writeFields(nlohmann::ordered_json& object, const GameState& state) {
@@ -120,4 +121,4 @@ void writeFields(nlohmann::ordered_json& object, const GameState& state) {
     }
 }
 
-}  // namespace zidolom
+}  // namespace zidolom::script

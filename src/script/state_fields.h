@@ -6,7 +6,7 @@
 
 #include "engine/game_state.h"
 
-namespace zidolom {
+namespace zidolom::script {
 
 // Writes a number field of the record by its name; throws ScriptError for an
 // unknown field or a value its type cannot hold.
@@ -15,4 +15,4 @@ void setField(GameState& state, const std::string& name, const std::string& valu
 // Adds every field of the record, by name and in order, to an object.
 void writeFields(nlohmann::ordered_json& object, const GameState& state);
 
-}  // namespace zidolom
+}  // namespace zidolom::script

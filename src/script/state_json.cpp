@@ -2,9 +2,10 @@
 
 #include "engine/playfield.h"
 #include "engine/wall.h"
+#include "script/json_line.h"
 #include "script/state_fields.h"
 
-namespace zidolom {
+namespace zidolom::script {
 
 namespace {
 
@@ -35,10 +36,6 @@ void writeHappenings(Json& state, const Happenings& since) {
 }
 
 }  // namespace
-
-std::string jsonLine(const Json& value) {
-    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
-}
 
 std::string stateJson(const Game& game, const ClockReading& ballClock,
                       const ClockReading& paddleClock, const Happenings& since) {
@@ -76,4 +73,4 @@ std::string settingsJson(const std::string& section,
     return jsonLine(settings);
 }
 
-}  // namespace zidolom
+}  // namespace zidolom::script

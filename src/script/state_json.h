@@ -1,25 +1,13 @@
 #pragma once
 
-#include <cstdint>
 #include <map>
-#include <optional>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/game.h"
+#include "engine/game_clock.h"
 #include "script/happenings.h"
 
-namespace zidolom {
-
-// A game clock as a state line shows it; no period until one was set.
-struct ClockReading {
-    bool running = false;
-    std::optional<int32_t> period;
-};
-
-// One line of JSON, texts kept as UTF-8; bytes that are no UTF-8 become U+FFFD.
-std::string jsonLine(const nlohmann::ordered_json& value);
+namespace zidolom::script {
 
 // The state line: every record field, the ball and paddle elements, the
 // visible slots, both clocks, labels, menus, slot pictures and what happened
@@ -31,4 +19,4 @@ std::string stateJson(const Game& game, const ClockReading& ballClock,
 std::string settingsJson(const std::string& section,
                          const std::map<std::string, std::string>& values);
 
-}  // namespace zidolom
+}  // namespace zidolom::script

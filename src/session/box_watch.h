@@ -1,6 +1,6 @@
 #pragma once
 
-#include "script/script_command.h"
+#include "script/command_kinds.h"
 #include "session/play_log.h"
 #include "session/recorded_box.h"
 
@@ -15,9 +15,7 @@ struct BoxWatch {
 
     // The line played, and the boxes the game has opened in all since.
     void note(const script::Command& played, const PlayLog::Boxes& boxes) {
-        const bool playersOwn = std::holds_alternative<script::Key>(played) ||
-                                std::holds_alternative<script::Menu>(played);
-        if (playersOwn) open = RecordedBox::None;
+        if (script::is(played, script::kPlayersOwn)) open = RecordedBox::None;
         if (boxes.opened == seen) return;
         seen = boxes.opened;
         open = boxes.lastWasPrompt ? RecordedBox::NamePrompt : RecordedBox::Message;

@@ -16,8 +16,8 @@ std::unique_ptr<GameSession::Mode> GameSession::modeFor(PlayMode mode, const Pla
     std::visit(
         Overloaded{
             [](LivePlay&) {},
-            [&](RecordedPlay& play) { made->part.emplace<Recording>(std::move(play), player); },
-            [&](ReplayedPlay& play) { made->part.emplace<Viewing>(std::move(play), stage); }},
+            [&](RecordedPlay& play) { made->workings.emplace<Recording>(std::move(play), player); },
+            [&](ReplayedPlay& play) { made->workings.emplace<Viewing>(std::move(play), stage); }},
         mode);
     return made;
 }
@@ -31,15 +31,15 @@ GameSession::GameSession(Stage stage, PlayerPorts player, PlayMode mode)
 GameSession::~GameSession() = default;
 
 GameSession::Viewing* GameSession::viewing() {
-    return std::get_if<Viewing>(&mode_->part);
+    return std::get_if<Viewing>(&mode_->workings);
 }
 
 const GameSession::Viewing* GameSession::viewing() const {
-    return std::get_if<Viewing>(&mode_->part);
+    return std::get_if<Viewing>(&mode_->workings);
 }
 
 GameSession::Recording* GameSession::recording() {
-    return std::get_if<Recording>(&mode_->part);
+    return std::get_if<Recording>(&mode_->workings);
 }
 
 // A replay plays its own script's draws, answers and records; a recorded
@@ -50,7 +50,7 @@ std::optional<PlayerPorts> GameSession::gamePlayer() {
                                      return recording.ports();
                                  },
                                  [](Viewing&) -> std::optional<PlayerPorts> { return {}; }},
-                      mode_->part);
+                      mode_->workings);
 }
 
 // A replay is heard through the viewer's own sound switch, and shown through
@@ -71,7 +71,7 @@ std::unique_ptr<ScriptRunner> GameSession::makeRunner() {
 ScriptRunner::Options GameSession::runnerOptions() const {
     const Viewing* replay = viewing();
     return {.answers = replay != nullptr ? replay->answers : nullptr,
-            .keepLog = !std::holds_alternative<Playing>(mode_->part),
+            .keepLog = !std::holds_alternative<Playing>(mode_->workings),
             .replay = replay != nullptr};
 }
 
@@ -102,7 +102,7 @@ void GameSession::load(Pictures pictures) {
                               runner_->run(script::Load{});
                           },
                           [this](Viewing& replay) { loadReplay(replay); }},
-               mode_->part);
+               mode_->workings);
 }
 
 void GameSession::tick(GameClock clock) {
@@ -112,7 +112,7 @@ void GameSession::tick(GameClock clock) {
                        record(recording, script::Tick{clock, 1}, [&] { runner_->tick(clock); });
                    },
                    [&](Viewing& replay) { replayTick(replay, clock); }},
-        mode_->part);
+        mode_->workings);
 }
 
 void GameSession::key(const script::Key& key) {

@@ -77,9 +77,7 @@ class GameSession {
     static constexpr std::size_t kHappeningsAStateHolds = 512;
 
   private:
-    // The part of the session its play mode has: nothing for a game played
-    // as it comes, the recorder for a recorded one, the script and the
-    // viewer's pace for a replay.
+    // What the session works with in each play mode (Mode::workings).
     struct Playing;
     struct Recording;
     struct Viewing;

@@ -2,7 +2,7 @@
 
 #include "session/headless_outputs.h"
 #include "session/manual_clock.h"
-#include "session/script_runner.h"
+#include "session/stage.h"
 
 namespace zidolom {
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "engine/game_clock.h"
 #include "engine/ports.h"
-#include "script/state_json.h"
 
 namespace zidolom {
 

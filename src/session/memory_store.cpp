@@ -40,8 +40,8 @@ std::string MemoryStore::Location(const std::string& application) {
 
 void MemoryStore::refuseSave(int passing, std::string location, Refusal cause) {
     if (refusals_.size() >= kMostWaiting) {
-        throw ScriptError("more than " + std::to_string(kMostWaiting) +
-                          " refused saves waiting: the game saves only after a record");
+        throw script::ScriptError("more than " + std::to_string(kMostWaiting) +
+                                  " refused saves waiting: the game saves only after a record");
     }
     refusals_.emplace_back(passing, cause);
     location_ = std::move(location);
@@ -49,8 +49,9 @@ void MemoryStore::refuseSave(int passing, std::string location, Refusal cause) {
 
 void MemoryStore::foreignSave(int passing, std::string key, std::optional<std::string> value) {
     if (foreign_.size() >= kMostWaiting) {
-        throw ScriptError("more than " + std::to_string(kMostWaiting) +
-                          " other games' saves waiting: the game saves only after a record");
+        throw script::ScriptError(
+            "more than " + std::to_string(kMostWaiting) +
+            " other games' saves waiting: the game saves only after a record");
     }
     makeRoomFor(key);
     foreign_.push_back({passing, std::move(key), std::move(value)});
@@ -82,8 +83,8 @@ void MemoryStore::makeRoomFor(const std::string& key) const {
     }
     for (const Foreign& save : foreign_) named.insert(save.key);
     if (named.size() >= kMostKeys && !named.contains(key)) {
-        throw ScriptError("more than " + std::to_string(kMostKeys) +
-                          " keys in the record store: a records file holds six");
+        throw script::ScriptError("more than " + std::to_string(kMostKeys) +
+                                  " keys in the record store: a records file holds six");
     }
 }
 

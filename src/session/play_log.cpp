@@ -10,7 +10,7 @@ PlayLog::PlayLog(CuePlayer& cues, NamePrompt& prompt, MessageBox& messages, bool
     : cues_(cues), prompt_(prompt), messages_(messages), keeping_(keeping) {}
 
 void PlayLog::PlayCue(Cue cue) {
-    if (keeping_) kept_.cues.push_back(cueName(cue));
+    if (keeping_) kept_.cues.push_back(script::cueName(cue));
     cues_.PlayCue(cue);
 }
 
@@ -27,8 +27,8 @@ void PlayLog::MsgBox(const std::string& text, const std::string& title) {
     messages_.MsgBox(text, title);
 }
 
-Happenings PlayLog::take() {
-    return std::exchange(kept_, Happenings{});
+script::Happenings PlayLog::take() {
+    return std::exchange(kept_, script::Happenings{});
 }
 
 // A cue's name is a file's, which holds no line break.

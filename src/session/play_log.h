@@ -32,16 +32,16 @@ class PlayLog : public CuePlayer, public NamePrompt, public MessageBox {
     const Boxes& boxes() const { return boxes_; }
 
     // What was kept since the last call.
-    Happenings take();
+    script::Happenings take();
     // What take would give now, left in place.
-    const Happenings& kept() const { return kept_; }
+    const script::Happenings& kept() const { return kept_; }
 
     // What the log holds, to go on from later: hundreds of cues may wait for
     // the next state line, so their short names are kept as one text.
     struct Snapshot {
         std::string cues;
         int prompts = 0;
-        std::vector<Happenings::Message> messages;
+        std::vector<script::Happenings::Message> messages;
         Boxes boxes;
     };
     Snapshot snapshot() const;
@@ -52,7 +52,7 @@ class PlayLog : public CuePlayer, public NamePrompt, public MessageBox {
     NamePrompt& prompt_;
     MessageBox& messages_;
     bool keeping_;
-    Happenings kept_;
+    script::Happenings kept_;
     Boxes boxes_;
 };
 

@@ -19,8 +19,8 @@ float QueuedRandom::Rnd() {
 
 void QueuedRandom::queue(float draw) {
     if (queued_.size() >= kMostWaiting) {
-        throw ScriptError("more than " + std::to_string(kMostWaiting) +
-                          " draws waiting: a game takes a few between two ticks");
+        throw script::ScriptError("more than " + std::to_string(kMostWaiting) +
+                                  " draws waiting: a game takes a few between two ticks");
     }
     queued_.push_back(draw);
 }

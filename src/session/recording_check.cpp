@@ -18,7 +18,8 @@ class SnapshotTaker {
   public:
     explicit SnapshotTaker(std::istream& script) : script_(script) {}
 
-    void after(const ScriptLine& line, const ScriptReader& reader, const ScriptRunner& runner) {
+    void after(const script::ScriptLine& line, const script::ScriptReader& reader,
+               const ScriptRunner& runner) {
         boxes_.note(line.command, runner.boxesOpened());
         // The comment after a state line is read as that state only just
         // after it, so no snapshot lies between them.
@@ -42,27 +43,27 @@ class SnapshotTaker {
 };
 
 // Plays the lines until the first that ends a replay, writing down why.
-void playThrough(ScriptReader& reader, ScriptRunner& runner, RecordingCheck& check,
+void playThrough(script::ScriptReader& reader, ScriptRunner& runner, RecordingCheck& check,
                  SnapshotTaker* snapshots) {
     try {
-        while (const std::optional<ScriptLine> line = reader.next()) {
+        while (const std::optional<script::ScriptLine> line = reader.next()) {
             check.anyCommand = true;
             check.loaded = check.loaded || std::holds_alternative<script::Load>(line->command);
             try {
                 runner.run(line->command);
                 check.endsOnItsState = std::holds_alternative<script::RecordedState>(line->command);
-            } catch (const StateDiffers& differs) {
-                check.difference = atLine(line->number, differs.what());
+            } catch (const script::StateDiffers& differs) {
+                check.difference = script::atLine(line->number, differs.what());
                 return;
-            } catch (const ScriptError& error) {
-                check.fault = atLine(line->number, error.what());
+            } catch (const script::ScriptError& error) {
+                check.fault = script::atLine(line->number, error.what());
                 check.faultLine = line->number;
                 return;
             }
             if (snapshots != nullptr) snapshots->after(*line, reader, runner);
         }
         runner.scriptEnded();
-    } catch (const ScriptError& error) {
+    } catch (const script::ScriptError& error) {
         check.fault = error.what();
         check.faultLine = reader.lineNumber();
     }
@@ -77,7 +78,7 @@ RecordingCheck checkRecording(std::istream& script, std::optional<Pictures> repl
                             return replayPictures ? *replayPictures : solidPictures(load);
                         },
                         {.answers = nullptr, .keepLog = true, .replay = true});
-    ScriptReader reader(script);
+    script::ScriptReader reader(script);
     RecordingCheck check;
     std::optional<SnapshotTaker> snapshots;
     if (replayPictures) snapshots.emplace(script);

@@ -31,12 +31,12 @@ bool Replay::advance(ScriptRunner& runner) {
         if (!fetch()) return false;
         try {
             if (!play(runner)) return false;
-        } catch (const StateDiffers& differs) {
+        } catch (const script::StateDiffers& differs) {
             differed_ = true;
-            fail(atLine(next_->number, differs.what()));
+            fail(script::atLine(next_->number, differs.what()));
             return false;
-        } catch (const ScriptError& error) {
-            fail(atLine(next_->number, error.what()));
+        } catch (const script::ScriptError& error) {
+            fail(script::atLine(next_->number, error.what()));
             return false;
         }
     }

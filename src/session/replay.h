@@ -66,7 +66,7 @@ class Replay {
     static constexpr int kMostLinesAtOnce = 1000;
 
     ScriptReadAhead script_;
-    std::optional<ScriptLine> next_;
+    std::optional<script::ScriptLine> next_;
     bool ended_ = false;
     std::string fault_;
     bool differed_ = false;

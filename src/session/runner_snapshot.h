@@ -24,10 +24,10 @@ struct RunnerSnapshot {
     QueuedRandom::Snapshot random;
     ScriptedPrompt prompt;
     MemoryStore store;
-    GameScriptRules rules;
+    script::GameScriptRules rules;
     PlayLog::Snapshot log;
     script::PieceJoiner pieces;
-    StateDigest lastState;
+    script::StateDigest lastState;
     long long playTime = 0;
     bool answerAfter = false;
     std::optional<script::Command> asking;

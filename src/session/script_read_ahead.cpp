@@ -34,10 +34,10 @@ ScriptReadAhead::Taken ScriptReadAhead::take() {
 
 void ScriptReadAhead::read() {
     try {
-        while (std::optional<ScriptLine> line = reader_.next()) {
+        while (std::optional<script::ScriptLine> line = reader_.next()) {
             if (!put(std::move(*line))) return;
         }
-    } catch (const ScriptError& error) {
+    } catch (const script::ScriptError& error) {
         return finish(error.what());
     }
     finish(endFault());
@@ -46,10 +46,10 @@ void ScriptReadAhead::read() {
 ScriptReadAhead::Taken ScriptReadAhead::readHere() {
     if (!finished_) {
         try {
-            if (std::optional<ScriptLine> line = reader_.next())
+            if (std::optional<script::ScriptLine> line = reader_.next())
                 return {std::move(line), false, {}};
             finish(endFault());
-        } catch (const ScriptError& error) {
+        } catch (const script::ScriptError& error) {
             finish(error.what());
         }
     }
@@ -62,7 +62,7 @@ std::string ScriptReadAhead::endFault() const {
            script_->readError();
 }
 
-bool ScriptReadAhead::put(ScriptLine line) {
+bool ScriptReadAhead::put(script::ScriptLine line) {
     std::unique_lock lock(mutex_);
     roomMade_.wait(lock, [this] { return stopping_ || lines_.size() < kMostAhead; });
     if (stopping_) return false;

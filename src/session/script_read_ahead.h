@@ -23,7 +23,7 @@ class ScriptReadAhead {
     // What the game's thread finds when it asks for the next line.
     struct Taken {
         // The next line, when one is read already.
-        std::optional<ScriptLine> line;
+        std::optional<script::ScriptLine> line;
         // No line, and none will come: the script has ended.
         bool ended = false;
         // Why it ended early, as "line N: ..." or "cannot be read ...", or nothing.
@@ -52,14 +52,14 @@ class ScriptReadAhead {
     // How the script ended: nothing, or why it could not be read on.
     std::string endFault() const;
     // False once the reading is stopped.
-    bool put(ScriptLine line);
+    bool put(script::ScriptLine line);
     void finish(std::string fault);
 
     std::unique_ptr<ScriptStream> script_;
-    ScriptReader reader_;
+    script::ScriptReader reader_;
     std::mutex mutex_;
     std::condition_variable roomMade_;
-    std::deque<ScriptLine> lines_;
+    std::deque<script::ScriptLine> lines_;
     bool finished_ = false;
     bool stopping_ = false;
     std::string fault_;

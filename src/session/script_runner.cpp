@@ -5,6 +5,7 @@
 #include "engine/difficulty.h"
 #include "script/command_kinds.h"
 #include "script/script_error.h"
+#include "script/state_json.h"
 #include "session/game_events.h"
 #include "session/overloaded.h"
 
@@ -13,7 +14,7 @@ namespace zidolom {
 namespace {
 
 [[noreturn]] void throwNotScripted() {
-    throw ScriptError("a player's game takes no draws, answers or records from a script");
+    throw script::ScriptError("a player's game takes no draws, answers or records from a script");
 }
 
 }  // namespace
@@ -27,7 +28,8 @@ ScriptRunner::ScriptRunner(Stage stage, std::optional<PlayerPorts> player, Pictu
                                    scripted_->store}),
       pictures_(std::move(pictures)),
       options_(options),
-      rules_(options.replay ? GameScriptRules::Pictures::Shipped : GameScriptRules::Pictures::Any),
+      rules_(options.replay ? script::GameScriptRules::Pictures::Shipped
+                            : script::GameScriptRules::Pictures::Any),
       log_(stage_.cues, player_.prompt, player_.messages, options_.keepLog),
       records_(player_.store, log_, log_) {}
 
@@ -42,12 +44,12 @@ const ScriptRunner::ScriptedPorts& ScriptRunner::scripted() const {
 }
 
 Game& ScriptRunner::game() {
-    if (!game_) throw ScriptError("'load' must come first");
+    if (!game_) throw script::ScriptError("'load' must come first");
     return *game_;
 }
 
 const Game& ScriptRunner::game() const {
-    if (!game_) throw ScriptError("'load' must come first");
+    if (!game_) throw script::ScriptError("'load' must come first");
     return *game_;
 }
 
@@ -62,11 +64,11 @@ void ScriptRunner::run(const script::Command& command) {
 
 void ScriptRunner::play(const script::Command& whole) {
     if (asking_) {
-        if (answers(whole)) {
+        if (script::is(whole, script::kAnswersAPrompt)) {
             carry(whole);
             return runAsking(false);
         }
-        if (setsUpTheGame(whole)) return carry(whole);
+        if (script::is(whole, script::kSetsUpTheGame)) return carry(whole);
         runAsking(true);
     }
     if (answerAfter_) return holdAsking(whole);
@@ -108,12 +110,12 @@ void ScriptRunner::carry(const script::Command& command) {
             },
             [this](const script::State&) {
                 const std::string json = state();
-                lastState_ = StateDigest::of(json);
+                lastState_ = script::StateDigest::of(json);
                 answer(json);
             },
             [this](const script::RecordedState& recorded) { compare(recorded.digest); },
             [this](const script::Settings&) {
-                answer(settingsJson(
+                answer(script::settingsJson(
                     HighScores::kSection,
                     scripted().store.section(HighScores::kApplication, HighScores::kSection)));
             },
@@ -143,23 +145,10 @@ void ScriptRunner::runAsking(bool leftOpen) {
     scripted().prompt.leaveOpen(false);
 }
 
-bool ScriptRunner::answers(const script::Command& command) {
-    return std::holds_alternative<script::Answer>(command) ||
-           std::holds_alternative<script::AnswerCancel>(command);
-}
-
-// Lines that only set what the game will draw or find in its store.
-bool ScriptRunner::setsUpTheGame(const script::Command& command) {
-    return std::holds_alternative<script::Rand>(command) ||
-           std::holds_alternative<script::Store>(command) ||
-           std::holds_alternative<script::RefuseSave>(command) ||
-           std::holds_alternative<script::ForeignSave>(command);
-}
-
-void ScriptRunner::compare(const StateDigest& recorded) const {
+void ScriptRunner::compare(const script::StateDigest& recorded) const {
     if (const auto field = lastState_.firstDifference(recorded)) {
-        throw StateDiffers("the game no longer plays as recorded: '" + *field +
-                           "' differs from the state written here");
+        throw script::StateDiffers("the game no longer plays as recorded: '" + *field +
+                                   "' differs from the state written here");
     }
 }
 
@@ -172,17 +161,17 @@ bool ScriptRunner::tick(GameClock clock) {
 }
 
 std::string ScriptRunner::state() {
-    return stateJson(game(), stage_.readClock(GameClock::Ball), stage_.readClock(GameClock::Paddle),
-                     log_.take());
+    return script::stateJson(game(), stage_.readClock(GameClock::Ball),
+                             stage_.readClock(GameClock::Paddle), log_.take());
 }
 
 std::string ScriptRunner::stateSoFar() const {
-    return stateJson(game(), stage_.readClock(GameClock::Ball), stage_.readClock(GameClock::Paddle),
-                     log_.kept());
+    return script::stateJson(game(), stage_.readClock(GameClock::Ball),
+                             stage_.readClock(GameClock::Paddle), log_.kept());
 }
 
 std::size_t ScriptRunner::happeningsKept() const {
-    const Happenings& kept = log_.kept();
+    const script::Happenings& kept = log_.kept();
     return kept.cues.size() + static_cast<std::size_t>(kept.prompts) + kept.messages.size();
 }
 

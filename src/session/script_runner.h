@@ -10,7 +10,6 @@
 #include "records/high_scores.h"
 #include "script/game_script_rules.h"
 #include "script/script_command.h"
-#include "script/state_json.h"
 #include "script/text_pieces.h"
 #include "session/headless_outputs.h"
 #include "session/memory_store.h"
@@ -18,26 +17,9 @@
 #include "session/queued_random.h"
 #include "session/runner_snapshot.h"
 #include "session/scripted_prompt.h"
+#include "session/stage.h"
 
 namespace zidolom {
-
-// What a game plays on, whoever drives it: its clocks, where it is shown and
-// heard, and how a state line reads its clocks.
-struct Stage {
-    Clock& ballClock;
-    Clock& paddleClock;
-    CuePlayer& cues;
-    View& view;
-    std::function<ClockReading(GameClock)> readClock;
-};
-
-// Where a person's game takes its draws, names, messages and records from.
-struct PlayerPorts {
-    Random& random;
-    NamePrompt& prompt;
-    MessageBox& messages;
-    SettingsStore& store;
-};
 
 // Carries out the commands a game can produce (load, key, tick, menu, rand,
 // answer, answer-cancel, answer-after, store, refuse-save, foreign-save,
@@ -124,11 +106,9 @@ class ScriptRunner {
     void play(const script::Command& whole);
     void carry(const script::Command& command);
     // Throws StateDiffers when the state a recording wrote is not the last one answered.
-    void compare(const StateDigest& recorded) const;
+    void compare(const script::StateDigest& recorded) const;
     void holdAsking(const script::Command& event);
     void runAsking(bool leftOpen);
-    static bool answers(const script::Command& command);
-    static bool setsUpTheGame(const script::Command& command);
     void load(const script::Load& load);
     void runTicks(const script::Tick& ticks);
     // One tick of the loaded game's clock, only while it runs; returns whether it ticked.
@@ -145,13 +125,13 @@ class ScriptRunner {
     PlayerPorts player_;
     PicturesFor pictures_;
     Options options_;
-    GameScriptRules rules_;
+    script::GameScriptRules rules_;
     PlayLog log_;
     HighScores records_;
     std::optional<Game> game_;
     script::PieceJoiner pieces_;
     // The last state line answered, as a recording's comment after it is held against.
-    StateDigest lastState_;
+    script::StateDigest lastState_;
     long long playTime_ = 0;
     // An answer-after line came: the next event is held.
     bool answerAfter_ = false;

@@ -16,8 +16,9 @@ std::string ScriptedPrompt::InputBox(const std::string&, const std::string&, con
 
 void ScriptedPrompt::answer(const std::string& typed) {
     if (answers_.size() >= kMostWaiting) {
-        throw ScriptError("more than " + std::to_string(kMostWaiting) +
-                          " answers waiting: a game asks for a name once between two ticks");
+        throw script::ScriptError(
+            "more than " + std::to_string(kMostWaiting) +
+            " answers waiting: a game asks for a name once between two ticks");
     }
     answers_.push_back(typed);
 }

@@ -71,9 +71,12 @@ struct GameSession::Viewing {
     bool toldFault = false;
 };
 
-// Made in place: a recording's and a replay's parts point into themselves.
+// Made in place: a recording's and a replay's workings point into themselves.
 struct GameSession::Mode {
-    std::variant<Playing, Recording, Viewing> part;
+    // What the play mode works with: nothing of its own for a game played as
+    // it comes, the recorder for a recorded one, the replay and its viewer's
+    // pace for a replay.
+    std::variant<Playing, Recording, Viewing> workings;
 };
 
 }  // namespace zidolom

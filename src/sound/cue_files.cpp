@@ -7,7 +7,7 @@ namespace zidolom {
 CueFiles cueFilesIn(const std::string& folder) {
     CueFiles files;
     for (const Cue cue : {Cue::LostBall, Cue::Wall, Cue::Brick, Cue::Paddle}) {
-        files[cueIndex(cue)] = folder + "/" + cueName(cue);
+        files[cueIndex(cue)] = folder + "/" + script::cueName(cue);
     }
     return files;
 }

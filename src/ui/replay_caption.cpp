@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "session/play_clock.h"
+#include "session/play_time.h"
 #include "session/replay_pace.h"
 #include "ui/game_texts.h"
 

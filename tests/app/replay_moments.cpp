@@ -45,7 +45,8 @@ int main(int argc, char* argv[]) {
     }
     std::string heard;
     zidolom::ReplayFrames frames(replayOf(argv[1]), [&heard](zidolom::Cue cue, long long ms) {
-        heard += std::string("cue ") + zidolom::cueName(cue) + " " + std::to_string(ms) + "\n";
+        heard +=
+            std::string("cue ") + zidolom::script::cueName(cue) + " " + std::to_string(ms) + "\n";
     });
     while (!frames.ended()) frames.playTo(frames.playTime() + 1000);
     std::cout << heard << "end " << frames.playTime() << std::endl;

@@ -43,7 +43,7 @@ struct DrivenGame {
 
 // The record of play, bricks and elements as a state line shows them.
 std::string stateJsonOf(const Game& game) {
-    return stateJson(game, {}, {}, {});
+    return script::stateJson(game, {}, {}, {});
 }
 
 std::vector<uint32_t> stampsOf(const Playfield& field) {

@@ -5,7 +5,8 @@
 #include "engine/key_codes.h"
 #include "record_rules.h"
 #include "records/high_scores.h"
-#include "script/script_words.h"
+#include "script/line_words.h"
+#include "script/script_numbers.h"
 
 namespace zidolom {
 
@@ -22,8 +23,8 @@ bool writesStateDirectly(const std::string& command) {
 // Whether a key code word is Enter's, as the simulator reads key codes.
 bool isEnterCode(const std::string& word) {
     try {
-        return parseNumber(word, -32768, 32767) == kKeyEnter;
-    } catch (const ScriptError&) {
+        return script::parseNumber(word, -32768, 32767) == kKeyEnter;
+    } catch (const script::ScriptError&) {
         return false;
     }
 }
@@ -65,7 +66,7 @@ std::optional<PlaySnapshot> ScriptChecker::snapshot() const {
 }
 
 std::vector<std::string> ScriptChecker::run(const std::string& command) {
-    const std::vector<std::string> words = splitWords(command);
+    const std::vector<std::string> words = script::splitWords(command);
     const std::optional<PlaySnapshot> before = handMade_ ? std::nullopt : snapshot();
     std::string answers;
     simulator_.run(command, answers);

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "records/high_scores.h"
+#include "script/line_words.h"
 #include "script/script_reader.h"
-#include "script/script_words.h"
 #include "script_checker.h"
 
 namespace zidolom {
@@ -17,14 +17,14 @@ namespace {
 // Runs a script through the checker up to its first bad line; the rules it broke.
 std::vector<std::string> checkScript(std::istream& script, ScriptChecker& checker) {
     std::vector<std::string> broken;
-    ScriptReader reader(script);
+    script::ScriptReader reader(script);
     try {
-        while (const std::optional<ScriptLine> line = reader.next()) {
+        while (const std::optional<script::ScriptLine> line = reader.next()) {
             for (const std::string& rule : checker.run(line->text)) {
                 broken.push_back(line->text + ": " + rule);
             }
         }
-    } catch (const ScriptError&) {
+    } catch (const script::ScriptError&) {
         // The simulator stops at a bad line, and so does the script.
     }
     return broken;
@@ -103,7 +103,7 @@ TEST(ScriptCheckerTest, CommandKindsFromTheirWords) {
         {"state", CommandKind::Other},
     };
     for (const auto& [command, kind] : cases) {
-        EXPECT_EQ(commandKind(splitWords(command)), kind) << command;
+        EXPECT_EQ(commandKind(script::splitWords(command)), kind) << command;
     }
 }
 

@@ -7,8 +7,8 @@
 #include <sstream>
 #include <string>
 
+#include "script/line_words.h"
 #include "script/script_reader.h"
-#include "script/script_words.h"
 #include "script_checker.h"
 
 namespace {
@@ -27,15 +27,15 @@ bool tooManyTicks(const std::vector<std::string>& words) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::istringstream script(std::string(reinterpret_cast<const char*>(data), size));
     zidolom::ScriptChecker checker;
-    zidolom::ScriptReader reader(script);
+    zidolom::script::ScriptReader reader(script);
     while (true) {
-        std::optional<zidolom::ScriptLine> line;
+        std::optional<zidolom::script::ScriptLine> line;
         std::vector<std::string> broken;
         try {
             line = reader.next();
-            if (!line || tooManyTicks(zidolom::splitWords(line->text))) return 0;
+            if (!line || tooManyTicks(zidolom::script::splitWords(line->text))) return 0;
             broken = checker.run(line->text);
-        } catch (const zidolom::ScriptError&) {
+        } catch (const zidolom::script::ScriptError&) {
             return 0;  // the simulator stops at a bad line, and so does the script
         }
         if (broken.empty()) continue;

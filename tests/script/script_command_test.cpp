@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
+#include <string_view>
+#include <utility>
 
 #include "script/command_kinds.h"
 #include "script/script_command.h"
@@ -98,7 +101,7 @@ TEST(ScriptCommand, NamesWhatIsWrongWithALine) {
         try {
             parse(line);
             ADD_FAILURE() << "no error for " << line;
-        } catch (const ScriptError& error) {
+        } catch (const script::ScriptError& error) {
             EXPECT_NE(std::string(error.what()).find(message), std::string::npos)
                 << line << ": " << error.what();
         }
@@ -115,6 +118,41 @@ TEST(ScriptCommand, OnlyLoadStoreAnswersSettingsAndCloseGoWithoutAGame) {
           "element ball 1 1", "brick 1 show", "stamp 1 1", "answer-after"}) {
         EXPECT_TRUE(needsGame(parse(line))) << line;
     }
+}
+
+// Each line's kinds, as its descriptor gives them to the script's rules and
+// the runner: what no game writes, what only sets up the game's draws and
+// store while a prompt is asked, what answers it, and what the player did.
+TEST(ScriptCommand, EachLineIsOfItsKinds) {
+    const std::pair<const char*, std::uint32_t> lines[] = {
+        {"load", 0},
+        {"set intBalls 1", kNeedsGame | kNotFromAGame},
+        {"element ball 1 1", kNeedsGame | kNotFromAGame},
+        {"brick 1 show", kNeedsGame | kNotFromAGame},
+        {"stamp 1 1", kNeedsGame | kNotFromAGame},
+        {"close 1 2", kNotFromAGame},
+        {"state", kNeedsGame},
+        {"rand 0.1", kNeedsGame | kSetsUpTheGame},
+        {"store 0 1", kSetsUpTheGame},
+        {"refuse-save 0 /a", kSetsUpTheGame},
+        {"foreign-save 0 1 5", kSetsUpTheGame},
+        {"answer x", kAnswersAPrompt},
+        {"answer-cancel", kAnswersAPrompt},
+        {"key down 13", kNeedsGame | kPlayersOwn},
+        {"menu sound", kNeedsGame | kPlayersOwn},
+        {"tick ball", kNeedsGame},
+        {"answer-after", kNeedsGame},
+        {"piece x", 0},
+        {"settings", 0},
+    };
+    for (const auto& [line, kinds] : lines) {
+        const Command command = parse(line);
+        EXPECT_EQ(descriptor(command).kinds, kinds) << line;
+        EXPECT_TRUE(std::string_view(line).starts_with(descriptor(command).word)) << line;
+        const bool fromAGame = (kinds & kNotFromAGame) == 0;
+        EXPECT_EQ(notFromAGame(command).empty(), fromAGame) << line;
+    }
+    EXPECT_EQ(descriptor(Command{RecordedState{}}).word, "");
 }
 
 // Every line the recorder writes reads back as the command it was written from.
@@ -176,6 +214,24 @@ TEST(ScriptLines, AWrittenLineHoldsNoLineBreak) {
     EXPECT_TRUE(fitsOnALine("Ana\tAnić #1"));
     EXPECT_FALSE(fitsOnALine("Ana\nset intBalls 99"));
     EXPECT_FALSE(fitsOnALine("Ana\r"));
+}
+
+// A run was played when it holds a rand line, whether the lines are one line
+// as it is written or the start of a kept file; a draw named elsewhere, as a
+// stored value or a comment, is no serve.
+TEST(ScriptLines, AServeIsARandLine) {
+    const std::pair<std::string_view, bool> cases[] = {
+        {"rand 0.5", true},
+        {"load\ntick ball 100\nrand 0.25 0.75\nkey down 32", true},
+        {"load\nkey down 32\nrand 0.1", true},
+        {"", false},
+        {"load\ntick ball 100\nstate", false},
+        {"store last rand 0.5", false},
+        {"load\n# rand 0.5", false},
+        {"load\nanswer rand 0.5", false},
+        {"randomly", false},
+    };
+    for (const auto& [lines, served] : cases) EXPECT_EQ(holdsAServe(lines), served) << lines;
 }
 
 // A refused save names the store's location, and the cause when the game knew

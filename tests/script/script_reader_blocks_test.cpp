@@ -54,16 +54,16 @@ class PiecedText : public std::streambuf {
 // Every line read, as "N: text", then how the reading ended.
 std::vector<std::string> readAll(std::istream& in) {
     std::vector<std::string> seen;
-    ScriptReader reader(in);
+    script::ScriptReader reader(in);
     try {
-        while (const std::optional<ScriptLine> line = reader.next()) {
+        while (const std::optional<script::ScriptLine> line = reader.next()) {
             const bool recorded = std::holds_alternative<script::RecordedState>(line->command);
             seen.push_back(std::to_string(line->number) + ": " + line->text +
                            (recorded ? " (recorded)" : ""));
         }
         seen.push_back(in.bad() ? "failed after line " + std::to_string(reader.lineNumber())
                                 : "ended");
-    } catch (const ScriptError& error) {
+    } catch (const script::ScriptError& error) {
         seen.push_back(error.what());
     }
     return seen;
@@ -76,7 +76,7 @@ std::vector<std::string> readPieced(const std::string& text, std::size_t piece,
     return readAll(in);
 }
 
-const std::string kLongest(ScriptReader::kLongestLine - 7, 'x');
+const std::string kLongest(script::ScriptReader::kLongestLine - 7, 'x');
 
 const std::string kScripts[] = {
     "load\ntick ball 1\ntick paddle 3\r\nkey down 39\n",
@@ -84,8 +84,8 @@ const std::string kScripts[] = {
     "load\nanswer " + kLongest + "\nanswer " + kLongest + "\nstate\n",
     "load\nanswer " + kLongest + "x\nstate\n",
     "load\nanswer " + kLongest + "\r\n",
-    "load\n# " + std::string(3 * ScriptReader::kLongestLine, 'c') + "\nstate\n# {" +
-        std::string(2 * ScriptReader::kLongestLine, ' ') + "}\ntick ball",
+    "load\n# " + std::string(3 * script::ScriptReader::kLongestLine, 'c') + "\nstate\n# {" +
+        std::string(2 * script::ScriptReader::kLongestLine, ' ') + "}\ntick ball",
     "load\n" + std::string(200000, '\n') + "tick ball 7\nmenu sound",
     "load\ntick ball 2\nkey sideways 13\ntick ball 1\n",
 };
@@ -96,7 +96,7 @@ TEST(ScriptReaderBlocks, ReadsTheSameHoweverTheStreamHandsOutItsBytes) {
         const std::vector<std::string> expected = readAll(whole);
         for (const std::size_t piece :
              {std::size_t{0}, std::size_t{1}, std::size_t{7}, std::size_t{4096},
-              ScriptReader::kLongestLine + 1, std::size_t{1} << 20}) {
+              script::ScriptReader::kLongestLine + 1, std::size_t{1} << 20}) {
             EXPECT_EQ(readPieced(script, piece), expected)
                 << script.substr(0, 30) << " in pieces of " << piece;
         }

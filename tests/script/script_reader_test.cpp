@@ -13,7 +13,7 @@ namespace {
 std::string errorOf(void (*read)(const std::string&), const std::string& script) {
     try {
         read(script);
-    } catch (const ScriptError& error) {
+    } catch (const script::ScriptError& error) {
         return error.what();
     }
     return "no error";
@@ -21,13 +21,13 @@ std::string errorOf(void (*read)(const std::string&), const std::string& script)
 
 // Reads a whole script as the game's replays do, by the rules of a game's script.
 void readByTheRules(std::istream& in) {
-    ScriptReader reader(in);
-    GameScriptRules rules(GameScriptRules::Pictures::Shipped);
-    while (const std::optional<ScriptLine> line = reader.next()) {
+    script::ScriptReader reader(in);
+    script::GameScriptRules rules(script::GameScriptRules::Pictures::Shipped);
+    while (const std::optional<script::ScriptLine> line = reader.next()) {
         try {
             rules.check(line->command);
-        } catch (const ScriptError& error) {
-            throw ScriptError(atLine(line->number, error.what()));
+        } catch (const script::ScriptError& error) {
+            throw script::ScriptError(script::atLine(line->number, error.what()));
         }
     }
 }
@@ -38,9 +38,9 @@ void readForReplay(const std::string& script) {
 }
 
 std::vector<std::pair<int, std::string>> linesOf(std::istream& in) {
-    ScriptReader reader(in);
+    script::ScriptReader reader(in);
     std::vector<std::pair<int, std::string>> seen;
-    while (const std::optional<ScriptLine> line = reader.next()) {
+    while (const std::optional<script::ScriptLine> line = reader.next()) {
         seen.emplace_back(line->number, line->text);
     }
     return seen;
@@ -57,9 +57,9 @@ TEST(ScriptReader, HandsOutCommandLinesWithTheirNumbers) {
 
 TEST(ScriptReader, AWholeScriptNamesItsFirstBadLine) {
     std::istringstream in("load\n# fine\nkey down 13\n");
-    ScriptReader reader(in);
+    script::ScriptReader reader(in);
     ASSERT_TRUE(reader.next());
-    const std::optional<ScriptLine> key = reader.next();
+    const std::optional<script::ScriptLine> key = reader.next();
     ASSERT_TRUE(key);
     EXPECT_EQ(key->number, 3);
     EXPECT_EQ(key->command, script::Command(script::Key{true, 13}));
@@ -79,7 +79,8 @@ TEST(ScriptReader, SkipsAByteOrderMarkBeforeTheFirstLineOnly) {
 }
 
 TEST(ScriptReader, TakesALineOf65536BytesButNoLonger) {
-    const std::string longest = "answer " + std::string(ScriptReader::kLongestLine - 7, 'x');
+    const std::string longest =
+        "answer " + std::string(script::ScriptReader::kLongestLine - 7, 'x');
     // The longest line, ended by a line break or by the end of the script.
     for (const std::string& script : {"load\n" + longest + "\nstate\n", "load\n" + longest}) {
         std::istringstream in(script);
@@ -111,7 +112,7 @@ TEST(ScriptReader, RefusesAnEndlessLineWithoutReadingIt) {
     std::string error = "no error";
     try {
         readByTheRules(in);
-    } catch (const ScriptError& thrown) {
+    } catch (const script::ScriptError& thrown) {
         error = thrown.what();
     }
     EXPECT_EQ(error, "line 1: longer than 65536 bytes");
@@ -183,7 +184,7 @@ namespace {
 
 // A comment may be of any length: a long game's closing state is one.
 TEST(ScriptReader, PassesACommentOfAnyLengthWithoutHoldingIt) {
-    const std::string longComment = "# " + std::string(3 * ScriptReader::kLongestLine, 'x');
+    const std::string longComment = "# " + std::string(3 * script::ScriptReader::kLongestLine, 'x');
     for (const std::string& script :
          {"load\n" + longComment + "\nstate\n", "load\n  " + longComment + "\r\nstate",
           "load\nstate\n" + longComment + "\n", "load\nstate\n" + longComment}) {
@@ -197,7 +198,7 @@ TEST(ScriptReader, PassesACommentOfAnyLengthWithoutHoldingIt) {
 // Just after a state line, a comment holding a JSON object is the state the
 // recording wrote there, however long.
 TEST(ScriptReader, HandsOutTheStateWrittenAfterAStateLine) {
-    const std::string cues(2 * ScriptReader::kLongestLine, '1');
+    const std::string cues(2 * script::ScriptReader::kLongestLine, '1');
     const std::string shortState = R"({"lngScore":3,"cues":[]})";
     const std::string longState = R"({"lngScore":3,"cues":[)" + cues + "]}";
     const struct {
@@ -215,9 +216,9 @@ TEST(ScriptReader, HandsOutTheStateWrittenAfterAStateLine) {
     };
     for (const auto& c : cases) {
         std::istringstream in(c.script + "\ntick paddle\n");
-        ScriptReader reader(in);
+        script::ScriptReader reader(in);
         ASSERT_TRUE(reader.next());
-        const std::optional<ScriptLine> line = reader.next();
+        const std::optional<script::ScriptLine> line = reader.next();
         ASSERT_TRUE(line);
         const auto* recorded = std::get_if<script::RecordedState>(&line->command);
         if (!c.recorded) {
@@ -226,7 +227,7 @@ TEST(ScriptReader, HandsOutTheStateWrittenAfterAStateLine) {
         }
         ASSERT_NE(recorded, nullptr) << c.script.substr(0, 40);
         EXPECT_EQ(line->number, 2);
-        EXPECT_EQ(recorded->digest, StateDigest::of(*c.recorded));
+        EXPECT_EQ(recorded->digest, script::StateDigest::of(*c.recorded));
     }
 }
 

@@ -27,10 +27,10 @@ TEST(StateDigest, NamesTheFirstFieldThatDiffers) {
         {R"({"lngScore":12,"visible":[1,2,{"a":"}]"}],"lblScore":"Normalno: 12","cues":["2.dat"]})",
          "visible"},
     };
-    const StateDigest ours = StateDigest::of(kState);
+    const script::StateDigest ours = script::StateDigest::of(kState);
     ASSERT_TRUE(ours.complete());
     for (const auto& c : cases) {
-        const StateDigest theirs = StateDigest::of(c.other);
+        const script::StateDigest theirs = script::StateDigest::of(c.other);
         EXPECT_TRUE(theirs.complete()) << c.other;
         EXPECT_EQ(ours.firstDifference(theirs), c.differs) << c.other;
     }
@@ -84,13 +84,13 @@ TEST(StateDigest, HoldsValuesNotTheirSpelling) {
         {R"("x":"\"/"})", R"("x":"\"/","int\u004cevel":2})", "intLevel"},
         {R"("x":"\"/"})", R"("x":"\"/","y":0})", "y"},
     };
-    const StateDigest ours = StateDigest::of(game);
+    const script::StateDigest ours = script::StateDigest::of(game);
     ASSERT_TRUE(ours.complete());
     for (const auto& c : cases) {
         std::string written = game;
         ASSERT_NE(written.find(c.from), std::string::npos) << c.from;
         written.replace(written.find(c.from), std::string_view(c.from).size(), c.to);
-        const StateDigest theirs = StateDigest::of(written);
+        const script::StateDigest theirs = script::StateDigest::of(written);
         EXPECT_TRUE(theirs.complete()) << written;
         EXPECT_EQ(theirs.firstDifference(ours), c.differs) << written;
         EXPECT_EQ(ours.firstDifference(theirs).has_value(), c.differs.has_value()) << written;
@@ -99,11 +99,12 @@ TEST(StateDigest, HoldsValuesNotTheirSpelling) {
 
 // A character beyond the first plane, as UTF-8 and as a surrogate pair, is one.
 TEST(StateDigest, ReadsASurrogatePairAsItsCharacter) {
-    const StateDigest raw = StateDigest::of("{\"m\":\"\xf0\x9f\x8e\xb2\"}");
-    EXPECT_EQ(raw.firstDifference(StateDigest::of(R"({"m":"\ud83c\udfb2"})")), std::nullopt);
-    EXPECT_EQ(raw.firstDifference(StateDigest::of(R"({"m":"\ud83c\udfb3"})")), "m");
-    EXPECT_EQ(raw.firstDifference(StateDigest::of(R"({"m":"\ud83c"})")), "m");
-    EXPECT_EQ(raw.firstDifference(StateDigest::of(R"({"m":"\udfb2\ud83c"})")), "m");
+    const script::StateDigest raw = script::StateDigest::of("{\"m\":\"\xf0\x9f\x8e\xb2\"}");
+    EXPECT_EQ(raw.firstDifference(script::StateDigest::of(R"({"m":"\ud83c\udfb2"})")),
+              std::nullopt);
+    EXPECT_EQ(raw.firstDifference(script::StateDigest::of(R"({"m":"\ud83c\udfb3"})")), "m");
+    EXPECT_EQ(raw.firstDifference(script::StateDigest::of(R"({"m":"\ud83c"})")), "m");
+    EXPECT_EQ(raw.firstDifference(script::StateDigest::of(R"({"m":"\udfb2\ud83c"})")), "m");
 }
 
 // A list of messages far longer than a read's buffer, cut anywhere, is read
@@ -120,15 +121,15 @@ TEST(StateDigest, ReadsALongValueInSmallPieces) {
     ASSERT_GT(plain.size(), 200'000u);
     std::string changed = plain;
     changed.replace(changed.find("ko 13579"), 8, "ko 13578");
-    const StateDigest whole = StateDigest::of(plain);
+    const script::StateDigest whole = script::StateDigest::of(plain);
     ASSERT_TRUE(whole.complete());
     for (std::size_t step : {1u, 3u, 4096u}) {
-        StateDigest pieces;
+        script::StateDigest pieces;
         for (std::size_t at = 0; at < escaped.size(); at += step)
             pieces.feed(escaped.substr(at, step));
         EXPECT_TRUE(pieces.complete()) << step;
         EXPECT_EQ(pieces.firstDifference(whole), std::nullopt) << step;
-        StateDigest other;
+        script::StateDigest other;
         for (std::size_t at = 0; at < changed.size(); at += step)
             other.feed(changed.substr(at, step));
         EXPECT_EQ(other.firstDifference(whole), "messages") << step;
@@ -139,9 +140,9 @@ TEST(StateDigest, ReadsALongValueInSmallPieces) {
 TEST(StateDigest, ReadsTheSameInPiecesAsWhole) {
     const std::string state = std::string(kState) + "\r";
     for (std::size_t step : {1u, 2u, 7u, 64u}) {
-        StateDigest pieces;
+        script::StateDigest pieces;
         for (std::size_t at = 0; at < state.size(); at += step) pieces.feed(state.substr(at, step));
-        EXPECT_EQ(pieces, StateDigest::of(kState)) << step;
+        EXPECT_EQ(pieces, script::StateDigest::of(kState)) << step;
     }
 }
 
@@ -170,10 +171,10 @@ TEST(StateDigest, TakesNothingButOneObject) {
                              R"({"a":{"b":1,}})",
                              R"({"a":1 2})",
                              R"({"a":1e+})"}) {
-        EXPECT_FALSE(StateDigest::of(text).complete()) << text;
+        EXPECT_FALSE(script::StateDigest::of(text).complete()) << text;
     }
     for (const char* text : {"{}", R"( {"a":1} )", R"({"a" : [ 1 , 2 ] , "b":"x"})"}) {
-        EXPECT_TRUE(StateDigest::of(text).complete()) << text;
+        EXPECT_TRUE(script::StateDigest::of(text).complete()) << text;
     }
 }
 

@@ -87,9 +87,10 @@ RecordedGame recordAGame(unsigned seed, int steps,
     EXPECT_TRUE(lines.stops.empty());
     const std::string comment = lines.lines.back();
     EXPECT_EQ(comment.rfind("# {", 0), 0u);
-    return {lines.text(), comment.substr(2),
-            settingsJson(HighScores::kSection,
-                         window.store.section(HighScores::kApplication, HighScores::kSection))};
+    return {
+        lines.text(), comment.substr(2),
+        script::settingsJson(HighScores::kSection,
+                             window.store.section(HighScores::kApplication, HighScores::kSection))};
 }
 
 // The answers zidolom-sim gives to a script, one per line.
@@ -194,8 +195,9 @@ RecordedGame recordUntilTheNamePrompt(unsigned seed) {
     window.prompt.onShow([&] {
         if (!cut.script.empty()) return;
         cut = {recorded.lines.text(), session.state(),
-               settingsJson(HighScores::kSection,
-                            window.store.section(HighScores::kApplication, HighScores::kSection))};
+               script::settingsJson(
+                   HighScores::kSection,
+                   window.store.section(HighScores::kApplication, HighScores::kSection))};
     });
     session.load(solidPictures());
     RandomPlayer player(seed);

@@ -44,7 +44,7 @@ TEST(LongRecording, AnHourAndMoreOfPlayReplaysToItsEnd) {
     std::istringstream lines(script);
     int states = 0;
     for (std::string line; std::getline(lines, line);) {
-        EXPECT_LE(line.size(), ScriptReader::kLongestLine / 4);
+        EXPECT_LE(line.size(), script::ScriptReader::kLongestLine / 4);
         states += line == "state";
     }
     EXPECT_GT(states, 10);
@@ -77,7 +77,7 @@ std::string withoutStates(const std::string& script) {
 TEST(LongRecording, ARunWhoseClosingStateIsLongerThanALineReplays) {
     std::string run = withoutStates(steadyGame(75)) + "state\n";
     const std::string closing = lastLine("\n" + simulated(run));
-    ASSERT_GT(closing.size(), ScriptReader::kLongestLine);
+    ASSERT_GT(closing.size(), script::ScriptReader::kLongestLine);
     run += "# " + closing + "\n";
 
     const RecordingCheck checked = check(run);

@@ -46,7 +46,7 @@ struct PacedReplay {
 
 // The game as it stands, without taking what happened from the next state line.
 std::string snapshot(const GameSession& session) {
-    return stateJson(session.game(), {}, {}, {});
+    return script::stateJson(session.game(), {}, {}, {});
 }
 
 // Replays the script on clocks that tick on their periods, a millisecond at a

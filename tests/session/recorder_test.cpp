@@ -250,7 +250,7 @@ TEST_F(RecorderTest, ATextTooLongForALineGoesInPieces) {
     std::vector<script::Command> joined;
     script::PieceJoiner pieces;
     for (const std::string& line : sink_.lines) {
-        ASSERT_LE(line.size(), ScriptReader::kLongestLine);
+        ASSERT_LE(line.size(), script::ScriptReader::kLongestLine);
         if (line[0] == '#') continue;
         const script::Command command = script::parse(line);
         if (!pieces.take(command)) joined.push_back(pieces.joined(command));

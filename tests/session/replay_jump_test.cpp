@@ -29,7 +29,7 @@ std::string readRecording(const std::string& name) {
 
 // The game as it stands, without taking what happened from the next state line.
 std::string snapshot(const Game& game) {
-    return stateJson(game, {}, {}, {});
+    return script::stateJson(game, {}, {}, {});
 }
 
 // The game at the first moment its play time reaches ms, found as zidolom-sim
@@ -41,8 +41,8 @@ std::string stateAt(const std::string& script, long long ms) {
                         {.answers = nullptr, .keepLog = true, .replay = true});
     runner.loadAhead();
     std::istringstream in(script);
-    ScriptReader reader(in);
-    while (const std::optional<ScriptLine> line = reader.next()) {
+    script::ScriptReader reader(in);
+    while (const std::optional<script::ScriptLine> line = reader.next()) {
         const auto* tick = std::get_if<script::Tick>(&line->command);
         if (tick == nullptr) runner.run(line->command);
         for (long long i = 0; tick != nullptr && i < tick->count && runner.playTime() < ms; ++i) {

@@ -61,11 +61,12 @@ std::string promptedGames() {
                               "\npiece $1\nanswer $2");
 }
 
-std::vector<ScriptLine> linesOf(const std::string& script) {
+std::vector<script::ScriptLine> linesOf(const std::string& script) {
     std::istringstream in(script);
-    ScriptReader reader(in);
-    std::vector<ScriptLine> lines;
-    while (std::optional<ScriptLine> line = reader.next()) lines.push_back(std::move(*line));
+    script::ScriptReader reader(in);
+    std::vector<script::ScriptLine> lines;
+    while (std::optional<script::ScriptLine> line = reader.next())
+        lines.push_back(std::move(*line));
     return lines;
 }
 
@@ -75,7 +76,7 @@ struct Played {
                  [](const script::Load& load) { return solidPictures(load); },
                  {.answers = &answers, .keepLog = true, .replay = true}) {}
 
-    void run(const std::vector<ScriptLine>& lines, std::size_t from, std::size_t to) {
+    void run(const std::vector<script::ScriptLine>& lines, std::size_t from, std::size_t to) {
         for (std::size_t i = from; i < to; ++i) runner.run(lines[i].command);
         if (to == lines.size()) runner.scriptEnded();
     }
@@ -87,7 +88,7 @@ struct Played {
 // The lines where the runner holds something of a line still to come: an
 // answer-after, the event it holds, a piece, a refused or foreign save
 // waiting; and where it holds what happened, and the state line read.
-std::set<std::size_t> cutsOf(const std::vector<ScriptLine>& lines) {
+std::set<std::size_t> cutsOf(const std::vector<script::ScriptLine>& lines) {
     std::set<std::size_t> cuts;
     for (std::size_t i = 1; i < lines.size(); ++i) {
         const std::string word = lines[i].text.substr(0, lines[i].text.find(' '));
@@ -113,7 +114,7 @@ TEST(RunnerSnapshot, ARestoredRunnerGoesOnAsTheOriginal) {
         found.insert((*at)[1]);
     }
     EXPECT_EQ(found.size(), 5u);
-    const std::vector<ScriptLine> lines = linesOf(script);
+    const std::vector<script::ScriptLine> lines = linesOf(script);
     for (const std::size_t cut : cutsOf(lines)) {
         std::ostringstream originalAnswers;
         Played original(originalAnswers);

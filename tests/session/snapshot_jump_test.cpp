@@ -102,10 +102,10 @@ Landmarks landmarksOf(const std::string& script) {
                         [](const script::Load& load) { return solidPictures(load); },
                         {.answers = nullptr, .keepLog = true, .replay = true});
     std::istringstream in(script);
-    ScriptReader reader(in);
+    script::ScriptReader reader(in);
     BoxWatch boxes;
     int rows = 0;
-    while (const std::optional<ScriptLine> line = reader.next()) {
+    while (const std::optional<script::ScriptLine> line = reader.next()) {
         const long long before = runner.playTime();
         runner.run(line->command);
         boxes.note(line->command, runner.boxesOpened());

@@ -130,7 +130,7 @@ TEST(RandomScriptsTest, EveryLineIsCarriedOutOrRefusedNeverACrash) {
             std::string out;
             try {
                 simulator.run(line, out);
-            } catch (const ScriptError&) {
+            } catch (const script::ScriptError&) {
                 continue;
             } catch (const std::exception& error) {
                 FAIL() << "script " << number << ": '" << line << "' threw " << error.what() << "\n"

@@ -78,7 +78,7 @@ TEST_P(SetRangeTest, RefusesJustOutsideAndLeavesTheStateAlone) {
         try {
             run(set(value));
             ADD_FAILURE() << set(value) << " was taken";
-        } catch (const ScriptError& error) {
+        } catch (const script::ScriptError& error) {
             EXPECT_EQ(std::string(error.what()),
                       std::string(range.field) + ": expected a whole number from " +
                           std::to_string(range.low) + " to " + std::to_string(range.high) +

@@ -13,9 +13,10 @@ namespace zidolom {
 inline std::string simulated(const std::string& script) {
     Simulator simulator;
     std::istringstream in(script);
-    ScriptReader reader(in);
+    script::ScriptReader reader(in);
     std::string out;
-    while (const std::optional<ScriptLine> line = reader.next()) simulator.run(line->command, out);
+    while (const std::optional<script::ScriptLine> line = reader.next())
+        simulator.run(line->command, out);
     return out;
 }
 

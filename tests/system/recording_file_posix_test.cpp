@@ -63,8 +63,8 @@ TEST_F(RecordingFileTest, AWriteThatStopsPartWayIsCutBackToTheLastWholeLine) {
                 "plays on unrecorded\n$");
     EXPECT_EQ(contents(path), "load\ntick paddle 39\nkey down 39\n");
     std::istringstream replayed(contents(path));
-    ScriptReader reader(replayed);
-    EXPECT_NO_THROW(while (reader.next()) {});
+    script::ScriptReader reader(replayed);
+    EXPECT_NO_THROW(while (reader.next()){});
 }
 
 // Opening either for writing would wait or fail with no clear word.

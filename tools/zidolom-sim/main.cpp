@@ -32,20 +32,21 @@ int main() {
     // through C's stdin whatever is asked.)
     std::ios::sync_with_stdio(false);
     zidolom::Simulator simulator;
-    zidolom::ScriptReader reader(std::cin);
+    zidolom::script::ScriptReader reader(std::cin);
     try {
-        while (const std::optional<zidolom::ScriptLine> line = reader.next()) {
+        while (const std::optional<zidolom::script::ScriptLine> line = reader.next()) {
             std::string out;
             try {
                 simulator.run(line->command, out);
-            } catch (const zidolom::StateDiffers& differs) {
-                return mistake(zidolom::atLine(line->number, differs.what()), kStateDiffers);
-            } catch (const zidolom::ScriptError& error) {
-                return mistake(zidolom::atLine(line->number, error.what()));
+            } catch (const zidolom::script::StateDiffers& differs) {
+                return mistake(zidolom::script::atLine(line->number, differs.what()),
+                               kStateDiffers);
+            } catch (const zidolom::script::ScriptError& error) {
+                return mistake(zidolom::script::atLine(line->number, error.what()));
             }
             std::cout << out << std::flush;
         }
-    } catch (const zidolom::ScriptError& error) {
+    } catch (const zidolom::script::ScriptError& error) {
         return mistake(error.what());
     }
     // A read error leaves its cause in errno; where standard input is read

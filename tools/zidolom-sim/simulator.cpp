@@ -5,6 +5,7 @@
 #include "closing_tally.h"
 #include "engine/playfield.h"
 #include "script/command_kinds.h"
+#include "script/json_line.h"
 #include "script/state_fields.h"
 #include "script/state_json.h"
 #include "session/solid_pictures.h"
@@ -32,7 +33,7 @@ void Simulator::run(const script::Command& command, std::string& out) {
 }
 
 void Simulator::carry(const script::Set& set, std::string&) {
-    setField(runner_.game().state(), set.field, set.value);
+    script::setField(runner_.game().state(), set.field, set.value);
 }
 
 void Simulator::carry(const script::Element& element, std::string&) {
@@ -65,7 +66,7 @@ void Simulator::carry(const script::Close& close, std::string& out) {
     path["drift"] = tally.drift;
     path["finalMoves"] = tally.finalMoves;
     path["finalTop"] = tally.finalTop;
-    out += jsonLine(path) + "\n";
+    out += script::jsonLine(path) + "\n";
 }
 
 }  // namespace zidolom

@@ -2,12 +2,11 @@
 
 #include <array>
 #include <cstddef>
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace zidolom {
+namespace zidolom::script {
 
 // The ASCII blanks that words are split at: space, tab, line feed, vertical
 // tab, form feed and carriage return, in every locale.
@@ -57,21 +56,4 @@ std::vector<std::string> splitWords(std::string_view line);
 // The text after the command word and one space, kept exactly.
 std::string_view restAfterCommand(std::string_view line);
 
-// A piece of a script line for a message, in single quotes: at most its first
-// 80 characters, then "…", so a huge line gives a short message. Control
-// characters, NULs and bytes that are no UTF-8 are shown escaped, as \x1b, so
-// a binary file's junk never reaches the terminal raw.
-std::string quoted(std::string_view text);
-
-// The whole text, its control characters, NULs and bytes that are no UTF-8
-// escaped as quoted shows them: a file name or an option from the command
-// line told on the terminal.
-std::string escaped(std::string_view text);
-
-// A whole decimal number within [low, high]; throws ScriptError otherwise.
-long long parseNumber(std::string_view word, long long low, long long high);
-
-// A draw in [0, 1); throws ScriptError otherwise.
-float parseDraw(std::string_view word);
-
-}  // namespace zidolom
+}  // namespace zidolom::script

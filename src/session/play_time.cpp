@@ -1,4 +1,4 @@
-#include "session/play_time_text.h"
+#include "session/play_time.h"
 
 #include <charconv>
 #include <regex>
@@ -6,6 +6,11 @@
 namespace zidolom {
 
 namespace {
+
+std::string twoDigits(long long value) {
+    return (value < 10 ? "0" : "") + std::to_string(value);
+}
+
 
 // Up to nine digits of hours, minutes or seconds, far beyond any game, so
 // nothing overflows.
@@ -28,6 +33,15 @@ long long milliseconds(const std::ssub_match& fraction) {
 }
 
 }  // namespace
+
+std::string playClock(long long milliseconds) {
+    const long long seconds = milliseconds < 0 ? 0 : milliseconds / 1000;
+    const std::string minutesAndSeconds =
+        twoDigits(seconds / 60 % 60) + ":" + twoDigits(seconds % 60);
+    if (seconds < 3600) return std::to_string(seconds / 60) + ":" + twoDigits(seconds % 60);
+    return std::to_string(seconds / 3600) + ":" + minutesAndSeconds;
+}
+
 
 std::optional<long long> readPlayTime(const std::string& text) {
     std::smatch parts;

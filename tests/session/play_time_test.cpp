@@ -1,16 +1,15 @@
-#include "session/play_time_text.h"
+#include "session/play_time.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
-#include "session/play_clock.h"
 
 namespace zidolom {
 namespace {
 
-TEST(PlayTimeText, ReadsSecondsMinutesAndHours) {
+TEST(PlayTime, ReadsSecondsMinutesAndHours) {
     const struct {
         std::string text;
         std::optional<long long> ms;
@@ -50,7 +49,7 @@ TEST(PlayTimeText, ReadsSecondsMinutesAndHours) {
 }
 
 // What the replay's caption shows is read back as the moment it names.
-TEST(PlayTimeText, ReadsWhatTheCaptionShows) {
+TEST(PlayTime, ReadsWhatTheCaptionShows) {
     for (const long long ms : {0LL, 5'000LL, 296'000LL, 3'599'000LL, 3'723'000LL}) {
         EXPECT_EQ(readPlayTime(playClock(ms)), ms) << playClock(ms);
     }
