@@ -3,9 +3,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "script/command_words.h"
 #include "script/script_lines.h"
-#include "session/play_clock.h"
+#include "session/play_time.h"
 
 namespace zidolom {
 
@@ -43,9 +42,8 @@ void recordStarted(const std::string& recording, nlohmann::json& facts) {
     const std::size_t heading = recording.find('\n');
     if (heading == std::string::npos) return;
     const std::size_t end = recording.find('\n', heading + 1);
-    const std::string line = recording.substr(heading + 1, end == std::string::npos
-                                                               ? std::string::npos
-                                                               : end - heading - 1);
+    const std::string line = recording.substr(
+        heading + 1, end == std::string::npos ? std::string::npos : end - heading - 1);
     const std::string mark = "# record game ";
     if (!line.starts_with(mark)) return;
     const nlohmann::json record = nlohmann::json::parse(line.substr(mark.size()), nullptr, false);
@@ -76,11 +74,6 @@ std::string keptFacts(const std::string& name, const std::string& recording) {
     closingState(recording, facts);
     recordStarted(recording, facts);
     return facts.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-}
-
-bool servesABall(const std::string& line) {
-    const std::string word(script::term::kRand);
-    return line.starts_with(word) && (line.size() == word.size() || line[word.size()] == ' ');
 }
 
 }  // namespace zidolom

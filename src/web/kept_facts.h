@@ -19,7 +19,4 @@ std::string keptFacts(const std::string& name, const std::string& recording);
 // name; "" for one that does.
 std::string refusalOf(const std::string& name, const RecordingCheck& check);
 
-// Whether a recording's line is a ball's serve: only a serve draws.
-bool servesABall(const std::string& line);
-
 }  // namespace zidolom

@@ -13,7 +13,8 @@ namespace zidolom {
 // all of it at hand, so it is read on the game's own thread.
 class TextScriptFile : public ScriptFile {
   public:
-    explicit TextScriptFile(std::shared_ptr<const std::string> text) : text_(std::move(text)) {}
+    explicit TextScriptFile(std::shared_ptr<const std::string> text, std::size_t from = 0)
+        : text_(std::move(text)), read_(std::min(from, text_->size())) {}
 
     std::size_t read(char* buffer, std::size_t size) override {
         if (stopped_) return 0;
@@ -24,10 +25,14 @@ class TextScriptFile : public ScriptFile {
     }
     void stop() override { stopped_ = true; }
     bool mayWait() const override { return false; }
+    // A jump back reads the same text again, from where it asks.
+    std::unique_ptr<ScriptFile> readFrom(std::uint64_t offset) const override {
+        return std::make_unique<TextScriptFile>(text_, static_cast<std::size_t>(offset));
+    }
 
   private:
     std::shared_ptr<const std::string> text_;
-    std::size_t read_ = 0;
+    std::size_t read_;
     bool stopped_ = false;
 };
 

@@ -17,7 +17,7 @@
 #include "script/cue_names.h"
 
 #include "script/state_json.h"
-#include "session/play_clock.h"
+#include "session/play_time.h"
 #include "session/recording_check.h"
 #include "web/kept_facts.h"
 #include "web/web_game.h"
@@ -223,7 +223,7 @@ EMSCRIPTEN_KEEPALIVE const char* zidolomReplayPlace() {
 
 // The file a cue plays from (0 lost ball, 1 wall, 2 brick, 3 paddle).
 EMSCRIPTEN_KEEPALIVE const char* zidolomCueFile(int cue) {
-    return zidolom::cueName(static_cast<zidolom::Cue>(cue));
+    return zidolom::script::cueName(static_cast<zidolom::Cue>(cue));
 }
 
 // What the listing of kept games says of the recording in bytes, saved as
@@ -239,9 +239,9 @@ EMSCRIPTEN_KEEPALIVE const char* zidolomKeptFacts(const char* name, const char* 
 // recording's own state lines count what happened between them.
 EMSCRIPTEN_KEEPALIVE const char* zidolomState() {
     static std::string line;
-    line =
-        zidolom::stateJson(game->session().game(), game->clock(zidolom::GameClock::Ball).reading(),
-                           game->clock(zidolom::GameClock::Paddle).reading(), {});
+    line = zidolom::script::stateJson(game->session().game(),
+                                      game->clock(zidolom::GameClock::Ball).reading(),
+                                      game->clock(zidolom::GameClock::Paddle).reading(), {});
     return line.c_str();
 }
 

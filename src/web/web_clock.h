@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
+#include "engine/game_clock.h"
 #include "engine/ports.h"
-#include "script/state_json.h"
 
 namespace zidolom {
 

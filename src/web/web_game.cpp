@@ -21,7 +21,7 @@ void WebBoxes::MsgBox(const std::string& text, const std::string& title) {
 }
 
 void PageRecording::writeLine(const std::string& line) {
-    page::recorded(line, servesABall(line));
+    page::recorded(line, script::holdsAServe(line));
 }
 
 void PageRecording::stop(const std::string& reason) {
@@ -89,9 +89,6 @@ ReplayedPlay replayOfText(std::shared_ptr<const std::string> text, const std::st
     ReplayedPlay replay;
     replay.script = std::make_unique<ScriptStream>(std::make_unique<TextScriptFile>(text));
     replay.name = name;
-    replay.reopen = [text] {
-        return std::make_unique<ScriptStream>(std::make_unique<TextScriptFile>(text));
-    };
     replay.length = length;
     return replay;
 }

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "script/script_lines.h"
 #include "web/kept_facts.h"
 #include "web/web_clock.h"
 #include "web/web_outputs.h"
@@ -117,11 +118,12 @@ TEST(KeptFacts, TellsAFileThatIsNoRecordingInTheDesktopsWords) {
     }
 }
 
+// The page keeps a run from its first recorded line that serves.
 TEST(KeptFacts, OnlyADrawIsAServe) {
-    EXPECT_TRUE(servesABall("rand 0.5 0.25"));
-    EXPECT_FALSE(servesABall("random 0.5"));
-    EXPECT_FALSE(servesABall("key down 13"));
-    EXPECT_FALSE(servesABall("# rand 0.5"));
+    EXPECT_TRUE(script::holdsAServe("rand 0.5 0.25"));
+    EXPECT_FALSE(script::holdsAServe("random 0.5"));
+    EXPECT_FALSE(script::holdsAServe("key down 13"));
+    EXPECT_FALSE(script::holdsAServe("# rand 0.5"));
 }
 
 }  // namespace
