@@ -13,6 +13,7 @@
 #include "support/test_window.h"
 #include "ui/main_window.h"
 #include "ui/playfield_widget.h"
+#include "ui/version.h"
 
 using zidolom::GameState;
 using zidolom::MainWindow;
@@ -67,7 +68,7 @@ class MainWindowTest : public QObject {
     void cleanup() { window_.reset(); }
 
     void hasItsCaptionSizeAndLayout() {
-        QCOMPARE(window_->windowTitle(), QStringLiteral("VORLO Zidolom 1.1"));
+        QCOMPARE(window_->windowTitle(), QStringLiteral("VORLO Zidolom " ZIDOLOM_VERSION));
         QCOMPARE(window_->windowIcon().availableSizes(), (QList<QSize>{{16, 16}, {32, 32}}));
         QVERIFY(!(window_->windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(window_->windowFlags() & Qt::WindowMinimizeButtonHint);
