@@ -145,17 +145,39 @@ std::variant<PlayMode, int> recordMode(const std::string& path, bool overwrite) 
                          "recorded by zidolom --record");
 }
 
+// The replay started where --from says, or the film --export makes of it; a
+// moment past the game's end (where the replay knows it) is a mistake, told.
+std::variant<PlayMode, ExportRequest, int> filmOrReplay(ReplayedPlay replay,
+                                                        const ExportOptions& film, bool overwrite) {
+    if (replay.length) {
+        if (auto wrong = pastTheEnd(film.from, film.to, *replay.length, film.file.has_value())) {
+            return mistake(*wrong);
+        }
+    }
+    const auto ms = [](const std::optional<PlayMoment>& moment) {
+        return moment ? std::optional(moment->ms) : std::nullopt;
+    };
+    if (!film.file) {
+        replay.from = ms(film.from);
+        return PlayMode(std::move(replay));
+    }
+    ExportRequest request;
+    request.replay = std::move(replay);
+    request.file = *film.file;
+    request.scale = film.scale;
+    request.from = ms(film.from).value_or(0);
+    request.to = ms(film.to);
+    request.overwrite = overwrite;
+    return request;
+}
+
 // The replay --replay names, started where --from says, or the film --export makes of it.
 std::variant<PlayMode, ExportRequest, int> replayOrFilm(const std::string& path, bool answering,
-                                                        const ExportOptions& options,
-                                                        bool overwrite) {
+                                                        const ExportOptions& film, bool overwrite) {
     auto mode = replayMode(path, answering);
     if (const int* status = std::get_if<int>(&mode)) return *status;
-    auto applied =
-        options.apply(std::get<ReplayedPlay>(std::move(std::get<PlayMode>(mode))), overwrite);
-    if (const auto* wrong = std::get_if<std::string>(&applied)) return mistake(*wrong);
-    if (auto* request = std::get_if<ExportRequest>(&applied)) return std::move(*request);
-    return std::move(std::get<PlayMode>(applied));
+    return filmOrReplay(std::get<ReplayedPlay>(std::move(std::get<PlayMode>(mode))), film,
+                        overwrite);
 }
 
 // The last game kept is not the one still played: a person at a terminal is
@@ -194,6 +216,10 @@ std::variant<PlayMode, ExportRequest, int> recordAsked(const CommandLine& asked)
 }
 
 }  // namespace
+
+int toldMistake(const CommandLineMistake& wrong) {
+    return wrong.pointsToHelp ? optionMistake(wrong.what) : mistake(wrong.what);
+}
 
 std::variant<PlayMode, ExportRequest, int> actOn(const CommandLine& asked) {
     using Asked = CommandLine::Asked;

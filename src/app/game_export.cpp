@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "export_options.h"
 #include "export_progress.h"
 #include "export_request.h"
 #include "media/media_error.h"
@@ -155,10 +156,10 @@ void FilmMaker::checkPlayed(const ReplayFrames& frames, long long ms) {
     noteFault(frames);
     if (!frames.ended() || frames.playTime() > ms) return;
     if (frames.playTime() == 0) throw BadRecording(request_.replay.name + kNoPlay);
-    const std::string end = " lies past the game's end (" + playClock(frames.playTime()) + ")";
-    if (ms == moments_.from) throw BadRecording("--from " + playClock(ms) + end);
-    if (request_.to && *request_.to > frames.playTime()) {
-        throw BadRecording("--to " + playClock(*request_.to) + end);
+    const auto told = [](long long moment) { return PlayMoment{moment, playClock(moment)}; };
+    const auto to = request_.to ? std::optional(told(*request_.to)) : std::nullopt;
+    if (auto wrong = pastTheEnd(told(moments_.from), to, frames.playTime(), true)) {
+        throw BadRecording(*wrong);
     }
 }
 
