@@ -18,6 +18,7 @@
 #include "session/recording_file_sink.h"
 #include "system/script_stream.h"
 #include "system/terminal.h"
+#include "system/told_line.h"
 #include "told_mistake.h"
 #include "ui/version.h"
 
@@ -48,8 +49,8 @@ std::variant<RecordingCheck, std::string> checked(const std::string& path, Scrip
     std::error_code error;
     const std::uintmax_t bytes = std::filesystem::file_size(path, error);
     if (!error && bytes >= kToldCheckBytes && standardErrorIsATerminal()) {
-        std::cerr << "zidolom: checking " << escaped(path) << " (" << bytes / 1'000'000
-                  << " MB) before it plays" << std::endl;
+        tell(std::cerr) << "checking " << escaped(path) << " (" << bytes / 1'000'000
+                        << " MB) before it plays" << std::endl;
     }
     RecordingCheck check = checkRecording(whole, loadShippedPictures().engine);
     if (whole.bad()) return path + ": cannot be read: " + whole.readError();
@@ -113,14 +114,14 @@ PlayMode keptMode(const KeptGames& games) {
     const QDateTime start = QDateTime::currentDateTime();
     const KeptGames::NewRun run = games.newRun(start);
     if (!run.failure.isEmpty()) {
-        std::cerr << "zidolom: this game is not kept in " << escaped(filePath(games.folder()))
-                  << ": " << run.failure.toStdString() << "; the game plays on" << std::endl;
+        tell(std::cerr) << "this game is not kept in " << escaped(filePath(games.folder())) << ": "
+                        << run.failure.toStdString() << "; the game plays on" << std::endl;
         return LivePlay{};
     }
     const QString path = run.path;
     auto file = RecordingFile::open(filePath(path), false, std::cerr);
     if (const auto* refusal = std::get_if<std::string>(&file)) {
-        std::cerr << "zidolom: this game is not kept: " << escaped(*refusal) << std::endl;
+        tell(std::cerr) << "this game is not kept: " << escaped(*refusal) << std::endl;
         return LivePlay{};
     }
     // Pruned once this run's file is locked, so no game prunes it.
@@ -184,7 +185,7 @@ std::variant<PlayMode, ExportRequest, int> replayOrFilm(const std::string& path,
 // told which one the film is made of.
 void tellLastGame(const ReplayedPlay& game) {
     if (!standardErrorIsATerminal()) return;
-    std::cerr << "zidolom: --replay last: " << escaped(game.name);
+    tell(std::cerr) << "--replay last: " << escaped(game.name);
     if (game.length) std::cerr << " (" << playClock(*game.length) << " of play)";
     std::cerr << std::endl;
 }
@@ -192,8 +193,8 @@ void tellLastGame(const ReplayedPlay& game) {
 int listedGames(const KeptGames& kept) {
     QtSettingsStore store;
     if (listGames(kept, store, std::cout, standardOutputIsATerminal())) return 0;
-    std::cerr << "zidolom: the games folder " << escaped(filePath(kept.folder()))
-              << " cannot be read" << std::endl;
+    tell(std::cerr) << "the games folder " << escaped(filePath(kept.folder())) << " cannot be read"
+                    << std::endl;
     return kFailure;
 }
 
@@ -232,7 +233,7 @@ std::variant<PlayMode, ExportRequest, int> actOn(const CommandLine& asked) {
         return 0;
     }
     for (const std::string& ignored : ignoredXdgVariables(thisUsersFolders())) {
-        std::cerr << "zidolom: " << ignored << std::endl;
+        tell(std::cerr) << ignored << std::endl;
     }
     const KeptGames kept(KeptGames::defaultFolder());
     switch (asked.asked) {

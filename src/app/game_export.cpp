@@ -22,6 +22,7 @@
 #include "sound/cue_samples.h"
 #include "system/stop_requests.h"
 #include "system/terminal.h"
+#include "system/told_line.h"
 #include "told_mistake.h"
 
 namespace zidolom {
@@ -272,8 +273,8 @@ void tellMade(const std::string& file, long long span) {
     if (!standardErrorIsATerminal()) return;
     std::error_code error;
     const std::uintmax_t bytes = std::filesystem::file_size(file, error);
-    std::cerr << "zidolom: " << escaped(file) << ": " << playClock(span) << " of play, "
-              << sizeText(error ? 0 : bytes) << std::endl;
+    tell(std::cerr) << escaped(file) << ": " << playClock(span) << " of play, "
+                    << sizeText(error ? 0 : bytes) << std::endl;
 }
 
 }  // namespace
@@ -291,8 +292,7 @@ int exportReplay(ExportRequest request) {
         maker.write(std::get<std::unique_ptr<PartFile>>(part)->path());
     } catch (const Stopped&) {
         maker.clearProgress();
-        std::cerr << "zidolom: stopped; " << escaped(request.file) << " was not written"
-                  << std::endl;
+        tell(std::cerr) << "stopped; " << escaped(request.file) << " was not written" << std::endl;
         return kStopped;
     } catch (const MediaError& error) {
         maker.clearProgress();

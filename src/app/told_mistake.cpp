@@ -3,17 +3,17 @@
 #include <iostream>
 
 #include "script/script_words.h"
+#include "system/told_line.h"
 
 namespace zidolom {
 
 int mistake(const std::string& what) {
-    std::cerr << "zidolom: " << escaped(what) << std::endl;
+    tell(std::cerr) << escaped(what) << std::endl;
     return kMistake;
 }
 
 int optionMistake(const std::string& what) {
-    std::cerr << "zidolom: " << escaped(what) << "\nTry 'zidolom --help' for more information."
-              << std::endl;
+    tell(std::cerr) << escaped(what) << "\nTry 'zidolom --help' for more information." << std::endl;
     return kMistake;
 }
 
