@@ -29,9 +29,9 @@ int playInWindow(char* program, zidolom::PlayMode mode) {
     QApplication app(qtArgc, qtArgv);
     zidolom::speakCroatianInQtTexts(app);
     zidolom::DesktopPorts ports(QCoreApplication::applicationDirPath());
-    const auto shown = zidolom::gameWindow(zidolom::desktopGamePorts(ports), std::move(mode));
+    const auto shown = zidolom::gameWindow(zidolom::desktopGamePorts(ports), std::move(mode),
+                                           zidolom::endProgramAtOnce);
     zidolom::MainWindow& window = *shown;
-    window.setProgramEnd(zidolom::endProgramAtOnce);
     window.adjustSize();
     // Centred on the screen when first shown.
     const QRect screen = window.screen()->availableGeometry();

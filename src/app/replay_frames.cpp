@@ -15,7 +15,8 @@ namespace zidolom {
 // from there: the cues still sounding at its start began within that stretch.
 ReplayFrames::ReplayFrames(ReplayedPlay play, Heard heard, long long startMs)
     : cues_(*this, std::move(heard)),
-      window_(pictures_, [&](MainWindow& window) { return replayIn(window, play); }) {
+      // Never shown, so never closed: nothing ends the program.
+      window_(pictures_, [&](MainWindow& window) { return replayIn(window, play); }, {}) {
     if (startMs > kLongestCueMs) session_->playTo(startMs - kLongestCueMs, false);
     window_.adjustSize();
     picture_ = QImage(window_.size(), QImage::Format_RGB32);

@@ -68,8 +68,9 @@ void showChecked(QAction& action, bool checked) {
 
 }  // namespace
 
-MainWindow::MainWindow(LoadedPictures pictures, const SessionMaker& makeSession)
-    : pictures_(std::move(pictures)) {
+MainWindow::MainWindow(LoadedPictures pictures, const SessionMaker& makeSession,
+                       std::function<void()> programEnd)
+    : pictures_(std::move(pictures)), programEnd_(std::move(programEnd)) {
     setWindowTitle(QString::fromUtf8(texts::kCaption));
     QIcon icon(QStringLiteral(":/pictures/icon16.png"));
     icon.addFile(QStringLiteral(":/pictures/icon32.png"));

@@ -37,8 +37,11 @@ class MainWindow : public QMainWindow, public View {
     using SessionMaker = std::function<std::unique_ptr<GameSession>(MainWindow& window)>;
 
     // The window whole: its menus, labels and playfield, showing the game
-    // made for it, painted with the pictures.
-    MainWindow(LoadedPictures pictures, const SessionMaker& makeSession);
+    // made for it, painted with the pictures. programEnd ends the program
+    // once the closing show is over; without one the window stays where the
+    // show left it.
+    MainWindow(LoadedPictures pictures, const SessionMaker& makeSession,
+               std::function<void()> programEnd);
     ~MainWindow() override;
 
     // The boxes a game shown here asks through, over this window.
@@ -49,10 +52,6 @@ class MainWindow : public QMainWindow, public View {
     void controlsChanged() override;
 
     const Game& game() const;
-
-    // What ends the program once the closing show is over; without it the
-    // window stays where the show left it.
-    void setProgramEnd(std::function<void()> end) { programEnd_ = std::move(end); }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -225,11 +225,11 @@ class MainWindowTest : public QObject {
         QFETCH(bool, fromMenu);
         QFETCH(bool, minimised);
         int ends = 0;
-        window_->setProgramEnd([this, &ends] {
+        window_->programEnd = [this, &ends] {
             ++ends;
             // A second request at the end of the show changes nothing.
             window_->close();
-        });
+        };
         QTest::keyClick(window_.get(), Qt::Key_Return);
         QVERIFY(window_->game().BallTimer()->running() == -1);
         const GameState before = window_->game().state();

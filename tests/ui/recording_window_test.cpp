@@ -77,7 +77,7 @@ class RecordingWindowTest : public QObject {
         QTest::keyRelease(&window, Qt::Key_Right);
         QTest::keyClick(&window, Qt::Key_Return);
         QTest::qWait(300);
-        window.setProgramEnd([] {});
+        window.programEnd = [] {};
         window.close();
 
         const std::vector<std::string> lines = linesOf(path);
