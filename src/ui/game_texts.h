@@ -25,8 +25,7 @@ inline constexpr const char* kReplayAtNamePrompt = " – igrač upisuje ime";
 inline constexpr const char* kReplayAtMessage = " – igrač čita poruku";
 inline constexpr const char* kReplayCannotGoBack = " – snimka iz cijevi ne ide natrag";
 inline constexpr const char* kReplayCannotGoOn = " – snimka iz cijevi ne ide naprijed";
-inline constexpr const char* kReplayEndedCaption =
-    ZIDOLOM_CAPTION " – Snimka je završila";
+inline constexpr const char* kReplayEndedCaption = ZIDOLOM_CAPTION " – Snimka je završila";
 // The recording was changed, or made by another version: its game ends otherwise.
 inline constexpr const char* kReplayDifferedCaption =
     ZIDOLOM_CAPTION " – Snimka je završila drukčije nego igra";
