@@ -53,7 +53,7 @@ int main(int argc, char* argv[]) {
         recorded.heading = "self_playing_window game";
         mode = std::move(recorded);
     }
-    const auto shown = zidolom::gameWindow(zidolom::desktopGamePorts(ports), std::move(mode));
+    const auto shown = zidolom::gameWindow(zidolom::desktopGamePorts(ports), std::move(mode), {});
     zidolom::MainWindow& window = *shown;
     window.show();
     window.activateWindow();

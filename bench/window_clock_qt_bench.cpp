@@ -70,7 +70,8 @@ void BM_WindowClockInterval(benchmark::State& state) {
     constexpr int kIntervals = 500;
     const QString cues = QCoreApplication::applicationDirPath() + QStringLiteral("/..");
     zidolom::DesktopPorts ports(cues);
-    const auto shown = zidolom::gameWindow(zidolom::desktopGamePorts(ports), zidolom::LivePlay{});
+    const auto shown =
+        zidolom::gameWindow(zidolom::desktopGamePorts(ports), zidolom::LivePlay{}, {});
     zidolom::MainWindow& window = *shown;
     window.show();
     window.activateWindow();
@@ -124,7 +125,8 @@ double cpuSeconds() {
 // The whole window for two seconds: the paddle held moving, a ball in flight.
 void BM_WindowCpu(benchmark::State& state) {
     zidolom::DesktopPorts ports(QStringLiteral("/nonexistent"));
-    const auto shown = zidolom::gameWindow(zidolom::desktopGamePorts(ports), zidolom::LivePlay{});
+    const auto shown =
+        zidolom::gameWindow(zidolom::desktopGamePorts(ports), zidolom::LivePlay{}, {});
     zidolom::MainWindow& window = *shown;
     window.show();
     double share = 0;

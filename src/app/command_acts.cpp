@@ -18,6 +18,7 @@
 #include "session/recording_file_sink.h"
 #include "system/script_stream.h"
 #include "system/terminal.h"
+#include "system/told_line.h"
 #include "told_mistake.h"
 #include "ui/version.h"
 
@@ -48,8 +49,8 @@ std::variant<RecordingCheck, std::string> checked(const std::string& path, Scrip
     std::error_code error;
     const std::uintmax_t bytes = std::filesystem::file_size(path, error);
     if (!error && bytes >= kToldCheckBytes && standardErrorIsATerminal()) {
-        std::cerr << "zidolom: checking " << script::escaped(path) << " (" << bytes / 1'000'000
-                  << " MB) before it plays" << std::endl;
+        tell(std::cerr) << "checking " << script::escaped(path) << " (" << bytes / 1'000'000
+                        << " MB) before it plays" << std::endl;
     }
     RecordingCheck check = checkRecording(whole, loadShippedPictures().engine);
     if (whole.bad()) return path + ": cannot be read: " + whole.readError();
@@ -113,15 +114,14 @@ PlayMode keptMode(const KeptGames& games) {
     const QDateTime start = QDateTime::currentDateTime();
     const KeptGames::NewRun run = games.newRun(start);
     if (!run.failure.isEmpty()) {
-        std::cerr << "zidolom: this game is not kept in "
-                  << script::escaped(filePath(games.folder())) << ": " << run.failure.toStdString()
-                  << "; the game plays on" << std::endl;
+        tell(std::cerr) << "this game is not kept in " << script::escaped(filePath(games.folder())) << ": "
+                        << run.failure.toStdString() << "; the game plays on" << std::endl;
         return LivePlay{};
     }
     const QString path = run.path;
     auto file = RecordingFile::open(filePath(path), false, std::cerr);
     if (const auto* refusal = std::get_if<std::string>(&file)) {
-        std::cerr << "zidolom: this game is not kept: " << script::escaped(*refusal) << std::endl;
+        tell(std::cerr) << "this game is not kept: " << script::escaped(*refusal) << std::endl;
         return LivePlay{};
     }
     // Pruned once this run's file is locked, so no game prunes it.
@@ -146,24 +146,46 @@ std::variant<PlayMode, int> recordMode(const std::string& path, bool overwrite) 
                          "recorded by zidolom --record");
 }
 
+// The replay started where --from says, or the film --export makes of it; a
+// moment past the game's end (where the replay knows it) is a mistake, told.
+std::variant<PlayMode, ExportRequest, int> filmOrReplay(ReplayedPlay replay,
+                                                        const ExportOptions& film, bool overwrite) {
+    if (replay.length) {
+        if (auto wrong = pastTheEnd(film.from, film.to, *replay.length, film.file.has_value())) {
+            return mistake(*wrong);
+        }
+    }
+    const auto ms = [](const std::optional<PlayMoment>& moment) {
+        return moment ? std::optional(moment->ms) : std::nullopt;
+    };
+    if (!film.file) {
+        replay.from = ms(film.from);
+        return PlayMode(std::move(replay));
+    }
+    ExportRequest request;
+    request.replay = std::move(replay);
+    request.file = *film.file;
+    request.scale = film.scale;
+    request.from = ms(film.from).value_or(0);
+    request.to = ms(film.to);
+    request.overwrite = overwrite;
+    return request;
+}
+
 // The replay --replay names, started where --from says, or the film --export makes of it.
 std::variant<PlayMode, ExportRequest, int> replayOrFilm(const std::string& path, bool answering,
-                                                        const ExportOptions& options,
-                                                        bool overwrite) {
+                                                        const ExportOptions& film, bool overwrite) {
     auto mode = replayMode(path, answering);
     if (const int* status = std::get_if<int>(&mode)) return *status;
-    auto applied =
-        options.apply(std::get<ReplayedPlay>(std::move(std::get<PlayMode>(mode))), overwrite);
-    if (const auto* wrong = std::get_if<std::string>(&applied)) return mistake(*wrong);
-    if (auto* request = std::get_if<ExportRequest>(&applied)) return std::move(*request);
-    return std::move(std::get<PlayMode>(applied));
+    return filmOrReplay(std::get<ReplayedPlay>(std::move(std::get<PlayMode>(mode))), film,
+                        overwrite);
 }
 
 // The last game kept is not the one still played: a person at a terminal is
 // told which one the film is made of.
 void tellLastGame(const ReplayedPlay& game) {
     if (!standardErrorIsATerminal()) return;
-    std::cerr << "zidolom: --replay last: " << script::escaped(game.name);
+    tell(std::cerr) << "--replay last: " << script::escaped(game.name);
     if (game.length) std::cerr << " (" << playClock(*game.length) << " of play)";
     std::cerr << std::endl;
 }
@@ -171,8 +193,8 @@ void tellLastGame(const ReplayedPlay& game) {
 int listedGames(const KeptGames& kept) {
     QtSettingsStore store;
     if (listGames(kept, store, std::cout, standardOutputIsATerminal())) return 0;
-    std::cerr << "zidolom: the games folder " << script::escaped(filePath(kept.folder()))
-              << " cannot be read" << std::endl;
+    tell(std::cerr) << "the games folder " << script::escaped(filePath(kept.folder())) << " cannot be read"
+                    << std::endl;
     return kFailure;
 }
 
@@ -196,6 +218,10 @@ std::variant<PlayMode, ExportRequest, int> recordAsked(const CommandLine& asked)
 
 }  // namespace
 
+int toldMistake(const CommandLineMistake& wrong) {
+    return wrong.pointsToHelp ? optionMistake(wrong.what) : mistake(wrong.what);
+}
+
 std::variant<PlayMode, ExportRequest, int> actOn(const CommandLine& asked) {
     using Asked = CommandLine::Asked;
     if (asked.asked == Asked::Help) {
@@ -207,7 +233,7 @@ std::variant<PlayMode, ExportRequest, int> actOn(const CommandLine& asked) {
         return 0;
     }
     for (const std::string& ignored : ignoredXdgVariables(thisUsersFolders())) {
-        std::cerr << "zidolom: " << ignored << std::endl;
+        tell(std::cerr) << ignored << std::endl;
     }
     const KeptGames kept(KeptGames::defaultFolder());
     switch (asked.asked) {

@@ -17,5 +17,7 @@ namespace zidolom {
 // line. Qt's folders are named after the application, so one exists while
 // it acts.
 std::variant<PlayMode, ExportRequest, int> actOn(const CommandLine& asked);
+// Tells a mistake in the command line on standard error; gives status 2.
+int toldMistake(const CommandLineMistake& wrong);
 
 }  // namespace zidolom

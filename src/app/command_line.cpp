@@ -6,7 +6,7 @@
 
 #include "record_games.h"
 #include "script/quoted_text.h"
-#include "told_mistake.h"
+#include "session/play_time.h"
 #include "ui/version.h"
 
 namespace zidolom {
@@ -14,6 +14,7 @@ namespace zidolom {
 namespace {
 
 constexpr char kReplayRecord[] = "record:";
+constexpr int kLargestScale = 4;
 
 // The game's options, as the parser reads them.
 struct GameOptions {
@@ -22,6 +23,7 @@ struct GameOptions {
     QList<QCommandLineOption> all() const {
         return {help, version, record, overwrite, replay, games, noKeep, answers};
     }
+    QList<QCommandLineOption> film() const { return {exportFile, scale, from, to}; }
 
     // Qt's own help option would also offer Qt's options, which the game does not take.
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
@@ -46,6 +48,25 @@ struct GameOptions {
         QStringLiteral("answers"),
         QStringLiteral(
             "Answers the replayed script's state and settings lines on standard output.")};
+    QCommandLineOption exportFile{
+        QStringLiteral("export"),
+        QStringLiteral("Exports the replayed game into <file>, a film without a window: "
+                       ".mp4 (H.264 and AAC), .webm (VP9 and Opus) or .gif."),
+        QStringLiteral("file")};
+    QCommandLineOption scale{
+        QStringLiteral("scale"),
+        QStringLiteral("Shows each pixel of the window <n> times wider and higher in the "
+                       "film, 1 to 4 (1 when not given)."),
+        QStringLiteral("n")};
+    QCommandLineOption from{
+        QStringLiteral("from"),
+        QStringLiteral("Starts the replay, or the film, at <time> of play: seconds, M:SS "
+                       "or H:MM:SS."),
+        QStringLiteral("time")};
+    QCommandLineOption to{
+        QStringLiteral("to"),
+        QStringLiteral("Ends the film at <time> of play (the game's end when not given)."),
+        QStringLiteral("time")};
 };
 
 GameOptions::GameOptions()
@@ -81,15 +102,34 @@ std::optional<std::string> repeated(const QCommandLineParser& parser,
     return std::nullopt;
 }
 
+std::string optionText(const QCommandLineOption& option) {
+    return "--" + option.names().first().toStdString();
+}
+
+// The mistake in how the film's options go with the others (--replay, --answers), if any.
+std::optional<std::string> filmMisuse(const QCommandLineParser& parser,
+                                      const GameOptions& options) {
+    const bool replaying = parser.isSet(options.replay);
+    const bool exporting = parser.isSet(options.exportFile);
+    if (exporting && !replaying) return "--export goes with --replay";
+    if (parser.isSet(options.from) && !replaying) return "--from goes with --replay";
+    for (const QCommandLineOption* option : {&options.scale, &options.to}) {
+        if (parser.isSet(*option) && !exporting) return optionText(*option) + " goes with --export";
+    }
+    if (exporting && parser.isSet(options.answers)) {
+        return "--answers goes with a replay in the window, not with --export";
+    }
+    return std::nullopt;
+}
+
 // The mistake in how the options go together, if any.
-std::optional<std::string> misuse(const QCommandLineParser& parser, const GameOptions& options,
-                                  const ExportOptions& film) {
+std::optional<std::string> misuse(const QCommandLineParser& parser, const GameOptions& options) {
     const auto set = [&parser](const QCommandLineOption& option) { return parser.isSet(option); };
     if (!parser.positionalArguments().isEmpty()) {
         return "unexpected argument " +
                zidolom::script::quoted(localPath(parser.positionalArguments().first()));
     }
-    if (auto twice = repeated(parser, options.all() + film.options())) return twice;
+    if (auto twice = repeated(parser, options.all() + options.film())) return twice;
     if (set(options.games) &&
         parser.optionNames().count(options.games.names().first()) != parser.optionNames().size()) {
         return "--games lists the games and plays none: it goes alone";
@@ -97,15 +137,52 @@ std::optional<std::string> misuse(const QCommandLineParser& parser, const GameOp
     if (set(options.record) && set(options.replay)) {
         return "--record and --replay cannot be used together";
     }
-    if (set(options.overwrite) && !set(options.record) && !film.exporting(parser)) {
+    if (set(options.overwrite) && !set(options.record) && !set(options.exportFile)) {
         return "--overwrite goes with --record or --export";
     }
-    if (auto wrong = film.misuse(parser)) return wrong;
+    if (auto wrong = filmMisuse(parser, options)) return wrong;
     if (set(options.answers) && !set(options.replay)) return "--answers goes with --replay";
     if (set(options.noKeep) && (set(options.record) || set(options.replay))) {
         return "--no-keep goes without --record and --replay, which keep nothing";
     }
     return std::nullopt;
+}
+
+// A time of play --from or --to gives, or the mistake in it.
+std::optional<std::string> readMoment(const QCommandLineParser& parser,
+                                      const QCommandLineOption& option,
+                                      std::optional<PlayMoment>& moment) {
+    if (!parser.isSet(option)) return std::nullopt;
+    const std::string text = localPath(parser.value(option));
+    if (const auto ms = readPlayTime(text)) {
+        moment = PlayMoment{*ms, text};
+        return std::nullopt;
+    }
+    return optionText(option) +
+           " takes a time of play, as seconds (90), M:SS (1:30) or H:MM:SS, "
+           "not '" +
+           text + "'";
+}
+
+// The film's options' values; a value that says nothing they take is a mistake.
+std::variant<ExportOptions, std::string> filmAsked(const QCommandLineParser& parser,
+                                                   const GameOptions& options) {
+    ExportOptions film;
+    if (parser.isSet(options.exportFile)) film.file = localPath(parser.value(options.exportFile));
+    if (parser.isSet(options.scale)) {
+        const std::string scale = localPath(parser.value(options.scale));
+        if (scale.size() != 1 || scale[0] < '1' || scale[0] > '0' + kLargestScale) {
+            return "--scale takes a whole number from 1 to " + std::to_string(kLargestScale) +
+                   ", not '" + scale + "'";
+        }
+        film.scale = scale[0] - '0';
+    }
+    if (auto mistake = readMoment(parser, options.from, film.from)) return *mistake;
+    if (auto mistake = readMoment(parser, options.to, film.to)) return *mistake;
+    if (film.from && film.to && film.from->ms >= film.to->ms) {
+        return "--from " + film.from->typed + " is not before --to " + film.to->typed;
+    }
+    return film;
 }
 
 // What the options ask for, once they go together.
@@ -140,7 +217,7 @@ std::optional<std::string> wrongRecordLevel(CommandLine& asked) {
 
 }  // namespace
 
-std::variant<CommandLine, int> readCommandLine(int argc, char* argv[]) {
+std::variant<CommandLine, CommandLineMistake> readCommandLine(int argc, char* argv[]) {
     // Each argument's bytes, one per character, so file names keep every byte (see localPath).
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments << QString::fromLatin1(argv[i]);
@@ -150,10 +227,9 @@ std::variant<CommandLine, int> readCommandLine(int argc, char* argv[]) {
                        "Each option is given at most once."));
     const GameOptions options;
     parser.addOptions(options.all());
-    ExportOptions film;
-    parser.addOptions(film.options());
+    parser.addOptions(options.film());
 
-    if (!parser.parse(arguments)) return optionMistake(localPath(parser.errorText()));
+    if (!parser.parse(arguments)) return CommandLineMistake{localPath(parser.errorText())};
     if (parser.isSet(options.help)) {
         CommandLine shown;
         shown.asked = CommandLine::Asked::Help;
@@ -165,11 +241,14 @@ std::variant<CommandLine, int> readCommandLine(int argc, char* argv[]) {
         shown.asked = CommandLine::Asked::Version;
         return shown;
     }
-    if (const auto wrong = misuse(parser, options, film)) return optionMistake(*wrong);
-    if (const auto wrong = film.read(parser)) return mistake(*wrong);
+    if (const auto wrong = misuse(parser, options)) return CommandLineMistake{*wrong};
+    auto film = filmAsked(parser, options);
+    if (const auto* wrong = std::get_if<std::string>(&film)) {
+        return CommandLineMistake{*wrong, false};
+    }
     CommandLine read = asked(parser, options);
-    if (const auto wrong = wrongRecordLevel(read)) return optionMistake(*wrong);
-    read.film = std::move(film);
+    if (const auto wrong = wrongRecordLevel(read)) return CommandLineMistake{*wrong};
+    read.film = std::move(std::get<ExportOptions>(film));
     return read;
 }
 

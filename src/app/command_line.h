@@ -25,15 +25,22 @@ struct CommandLine {
     std::string helpText;
 };
 
+// A mistake in the command line, for the acting side to tell; one in the
+// options themselves (not in a value they take) points to --help.
+struct CommandLineMistake {
+    std::string what;
+    bool pointsToHelp = true;
+};
+
 // Reads the command line: --record FILE (with --overwrite to write over a
 // file that holds something), --replay FILE (or last, or record:LEVEL; with
 // --from TIME it starts there; with --answers, a test's, its script's state
 // lines are answered on standard output; with --export FILE, --scale N,
 // --from and --to TIME it is made into a film), --games, --no-keep, --help
 // and --version. Without --record, --replay or --no-keep the game is kept in
-// the games folder. Gives what is asked, or status 2 after a mistake, which
-// is told on standard error naming the option. Qt's application names the
-// program in the help text, so one exists while it reads.
-std::variant<CommandLine, int> readCommandLine(int argc, char* argv[]);
+// the games folder. Gives what is asked, or the mistake, naming the option,
+// and tells nothing. Qt's application names the program in the help text, so
+// one exists while it reads.
+std::variant<CommandLine, CommandLineMistake> readCommandLine(int argc, char* argv[]);
 
 }  // namespace zidolom

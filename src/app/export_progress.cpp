@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "session/play_time.h"
+#include "system/told_line.h"
 
 namespace zidolom {
 
@@ -36,7 +37,7 @@ void ExportProgress::at(int play, long long ms) {
 }
 
 std::string ExportProgress::line(int play, long long ms) const {
-    std::string text = "zidolom: " + name_ + ": ";
+    std::string text = kToldPrefix + name_ + ": ";
     if (!span_ || *span_ <= 0) return text + playClock(ms) + " played";
     const long long whole = *span_ * plays_;
     const long long done = *span_ * play + ms;

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "export_options.h"
 #include "export_progress.h"
 #include "export_request.h"
 #include "media/media_error.h"
@@ -21,6 +22,7 @@
 #include "sound/cue_samples.h"
 #include "system/stop_requests.h"
 #include "system/terminal.h"
+#include "system/told_line.h"
 #include "told_mistake.h"
 
 namespace zidolom {
@@ -155,10 +157,10 @@ void FilmMaker::checkPlayed(const ReplayFrames& frames, long long ms) {
     noteFault(frames);
     if (!frames.ended() || frames.playTime() > ms) return;
     if (frames.playTime() == 0) throw BadRecording(request_.replay.name + kNoPlay);
-    const std::string end = " lies past the game's end (" + playClock(frames.playTime()) + ")";
-    if (ms == moments_.from) throw BadRecording("--from " + playClock(ms) + end);
-    if (request_.to && *request_.to > frames.playTime()) {
-        throw BadRecording("--to " + playClock(*request_.to) + end);
+    const auto told = [](long long moment) { return PlayMoment{moment, playClock(moment)}; };
+    const auto to = request_.to ? std::optional(told(*request_.to)) : std::nullopt;
+    if (auto wrong = pastTheEnd(told(moments_.from), to, frames.playTime(), true)) {
+        throw BadRecording(*wrong);
     }
 }
 
@@ -271,8 +273,8 @@ void tellMade(const std::string& file, long long span) {
     if (!standardErrorIsATerminal()) return;
     std::error_code error;
     const std::uintmax_t bytes = std::filesystem::file_size(file, error);
-    std::cerr << "zidolom: " << script::escaped(file) << ": " << playClock(span) << " of play, "
-              << sizeText(error ? 0 : bytes) << std::endl;
+    tell(std::cerr) << script::escaped(file) << ": " << playClock(span) << " of play, "
+                    << sizeText(error ? 0 : bytes) << std::endl;
 }
 
 }  // namespace
@@ -290,8 +292,7 @@ int exportReplay(ExportRequest request) {
         maker.write(std::get<std::unique_ptr<PartFile>>(part)->path());
     } catch (const Stopped&) {
         maker.clearProgress();
-        std::cerr << "zidolom: stopped; " << script::escaped(request.file) << " was not written"
-                  << std::endl;
+        tell(std::cerr) << "stopped; " << script::escaped(request.file) << " was not written" << std::endl;
         return kStopped;
     } catch (const MediaError& error) {
         maker.clearProgress();

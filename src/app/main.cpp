@@ -29,9 +29,9 @@ int playInWindow(char* program, zidolom::PlayMode mode) {
     QApplication app(qtArgc, qtArgv);
     zidolom::speakCroatianInQtTexts(app);
     zidolom::DesktopPorts ports(QCoreApplication::applicationDirPath());
-    const auto shown = zidolom::gameWindow(zidolom::desktopGamePorts(ports), std::move(mode));
+    const auto shown = zidolom::gameWindow(zidolom::desktopGamePorts(ports), std::move(mode),
+                                           zidolom::endProgramAtOnce);
     zidolom::MainWindow& window = *shown;
-    window.setProgramEnd(zidolom::endProgramAtOnce);
     window.adjustSize();
     // Centred on the screen when first shown.
     const QRect screen = window.screen()->availableGeometry();
@@ -83,7 +83,9 @@ std::variant<zidolom::PlayMode, zidolom::ExportRequest, int> askedOf(int argc, c
     QCoreApplication::setApplicationName(QStringLiteral("zidolom"));
     QCoreApplication::setApplicationVersion(QStringLiteral(ZIDOLOM_VERSION));
     const auto read = zidolom::readCommandLine(argc, argv);
-    if (const int* status = std::get_if<int>(&read)) return *status;
+    if (const auto* wrong = std::get_if<zidolom::CommandLineMistake>(&read)) {
+        return zidolom::toldMistake(*wrong);
+    }
     const auto& asked = std::get<zidolom::CommandLine>(read);
     // A game is played in the window: told before it is kept.
     using Asked = zidolom::CommandLine::Asked;

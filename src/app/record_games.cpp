@@ -12,6 +12,7 @@
 #include "script/quoted_text.h"
 #include "script/script_lines.h"
 #include "session/recording_check.h"
+#include "system/told_line.h"
 
 namespace zidolom {
 
@@ -132,9 +133,9 @@ void keepRecordGame(const KeptGames& games, const QString& runPath, const QDateT
                     const RecordSet& set, std::ostream& errors) {
     QSaveFile kept(games.recordGame(set.level));
     const auto fail = [&](const QString& reason) {
-        errors << "zidolom: the " << levelName(set.level) << " record game cannot be kept in "
-               << script::escaped(kept.fileName().toStdString()) << ": " << reason.toStdString()
-               << std::endl;
+        tell(errors) << "the " << levelName(set.level) << " record game cannot be kept in "
+                     << script::escaped(kept.fileName().toStdString()) << ": " << reason.toStdString()
+                     << std::endl;
     };
     auto opened = KeptFile::open(runPath);
     if (const auto* unread = std::get_if<KeptFile::Unread>(&opened)) {

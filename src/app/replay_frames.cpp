@@ -15,7 +15,8 @@ namespace zidolom {
 // from there: the cues still sounding at its start began within that stretch.
 ReplayFrames::ReplayFrames(ReplayedPlay play, Heard heard, long long startMs)
     : cues_(*this, std::move(heard)),
-      window_(pictures_, [&](MainWindow& window) { return replayIn(window, play); }) {
+      // Never shown, so never closed: nothing ends the program.
+      window_(pictures_, [&](MainWindow& window) { return replayIn(window, play); }, {}) {
     if (startMs > kLongestCueMs) session_->playTo(startMs - kLongestCueMs, false);
     window_.adjustSize();
     picture_ = QImage(window_.size(), QImage::Format_RGB32);
@@ -27,7 +28,8 @@ ReplayFrames::ReplayFrames(ReplayedPlay play, Heard heard, long long startMs)
 
 std::unique_ptr<GameSession> ReplayFrames::replayIn(MainWindow& window, ReplayedPlay& play) {
     play.answers = nullptr;
-    play.errors = &errors_;
+    // The film's maker tells the fault itself.
+    play.errors = nullptr;
     play.from.reset();
     Stage stage = stage_.stage();
     auto session = std::make_unique<GameSession>(
@@ -36,14 +38,6 @@ std::unique_ptr<GameSession> ReplayFrames::replayIn(MainWindow& window, Replayed
     session_ = session.get();
     session->load(pictures_.engine);
     return session;
-}
-
-// The session tells it as a line of the program's own: "zidolom: NAME: ...\n".
-std::string ReplayFrames::fault() const {
-    std::string told = errors_.str();
-    if (!told.empty() && told.back() == '\n') told.pop_back();
-    const std::string program = "zidolom: ";
-    return told.starts_with(program) ? told.substr(program.size()) : told;
 }
 
 bool ReplayFrames::playTo(long long ms) {

@@ -5,7 +5,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 
 #include "engine/controls.h"
@@ -40,7 +39,7 @@ class ReplayFrames {
     long long playTime() const { return session_->playTime(); }
     bool ended() const { return session_->replayEnded(); }
     // What ended the replay before its script did ("NAME: line N: ..."), or nothing.
-    std::string fault() const;
+    std::string fault() const { return session_->replayFault(); }
     // Whether it ended on a state the recording wrote otherwise than the game reached.
     bool differed() const { return differed_; }
 
@@ -66,7 +65,6 @@ class ReplayFrames {
     HeardCues cues_;
     QueuedRandom random_;
     MemoryStore store_;
-    std::ostringstream errors_;
     const LoadedPictures pictures_ = loadShippedPictures();
     // Set as the window is made, so before it.
     GameSession* session_ = nullptr;

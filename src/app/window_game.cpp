@@ -24,12 +24,14 @@ std::unique_ptr<GameSession> gameIn(MainWindow& window, GamePorts ports, PlayMod
     return session;
 }
 
-std::unique_ptr<MainWindow> gameWindow(GamePorts ports, PlayMode mode) {
+std::unique_ptr<MainWindow> gameWindow(GamePorts ports, PlayMode mode,
+                                       std::function<void()> programEnd) {
     LoadedPictures pictures = loadShippedPictures();
     const Pictures engine = pictures.engine;
-    return std::make_unique<MainWindow>(std::move(pictures), [&](MainWindow& window) {
-        return gameIn(window, ports, std::move(mode), engine);
-    });
+    return std::make_unique<MainWindow>(
+        std::move(pictures),
+        [&](MainWindow& window) { return gameIn(window, ports, std::move(mode), engine); },
+        std::move(programEnd));
 }
 
 void endProgramAtOnce() {

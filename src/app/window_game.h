@@ -26,8 +26,10 @@ struct GamePorts {
 std::unique_ptr<GameSession> gameIn(MainWindow& window, GamePorts ports, PlayMode mode,
                                     const Pictures& pictures);
 
-// A game window on the shipped pictures, showing a game on the ports in the mode.
-std::unique_ptr<MainWindow> gameWindow(GamePorts ports, PlayMode mode);
+// A game window on the shipped pictures, showing a game on the ports in the
+// mode, that ends the program with programEnd after its closing show.
+std::unique_ptr<MainWindow> gameWindow(GamePorts ports, PlayMode mode,
+                                       std::function<void()> programEnd);
 
 // How the game ends once its closing show is over: at once, with status 0.
 // Records are written as they are made, so nothing is left to save.

@@ -1,16 +1,11 @@
 #include "platform/part_file.h"
 
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <QByteArray>
 #include <QCryptographicHash>
 #include <QRandomGenerator>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
+
+#include "system/part_files.h"
 
 namespace zidolom {
 
@@ -67,64 +62,12 @@ bool isPartOf(const std::string& name, const std::string& stem) {
     return tag.find_first_not_of("0123456789abcdef") == std::string::npos;
 }
 
-bool sameFile(const struct stat& one, const struct stat& other) {
-    return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
-}
-
 // A part nobody locks, and so nobody writes, goes; one whose writer lives is
 // never touched.
-void removeIfLeftOver(const std::string& path) {
-    const int file = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (file < 0) return;
-    struct stat opened {};
-    struct stat named {};
-    if (::fstat(file, &opened) == 0 && S_ISREG(opened.st_mode) &&
-        ::flock(file, LOCK_EX | LOCK_NB) == 0 && ::lstat(path.c_str(), &named) == 0 &&
-        sameFile(opened, named)) {
-        ::unlink(path.c_str());
-    }
-    ::close(file);
-}
-
 void removeLeftOvers(const Place& place, const std::string& stem) {
-    DIR* folder = ::opendir(place.folder.c_str());
-    if (folder == nullptr) return;
-    while (const dirent* entry = ::readdir(folder)) {
-        if (isPartOf(entry->d_name, stem)) removeIfLeftOver(inFolder(place, entry->d_name));
+    for (const std::string& name : namesInFolder(place.folder)) {
+        if (isPartOf(name, stem)) removeUnlessHeld(inFolder(place, name));
     }
-    ::closedir(folder);
-}
-
-// The new part, locked, or -1 with errno set; EAGAIN where another took its
-// name or its lock first.
-int newLockedPart(const std::string& path) {
-    const int file =
-        ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (file < 0) return errno == EEXIST ? (errno = EAGAIN, -1) : -1;
-    // A file system that keeps no locks leaves it unlocked, and so does every other export.
-    const bool locked = ::flock(file, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
-    struct stat opened {};
-    struct stat named {};
-    // Between its making and its lock another export may have taken it for a left-over.
-    if (locked && ::fstat(file, &opened) == 0 && ::lstat(path.c_str(), &named) == 0 &&
-        sameFile(opened, named)) {
-        return file;
-    }
-    ::close(file);
-    errno = EAGAIN;
-    return -1;
-}
-
-// Renames without replacing what stands there; where the file system cannot,
-// a link made and the part's name removed do the same.
-int renameKeeping(const std::string& from, const std::string& to) {
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
-        return 0;
-    }
-    if (errno != EINVAL && errno != ENOSYS) return -1;
-    if (::link(from.c_str(), to.c_str()) != 0) return -1;
-    ::unlink(from.c_str());
-    return 0;
 }
 
 }  // namespace
@@ -133,29 +76,29 @@ std::variant<std::unique_ptr<PartFile>, std::string> PartFile::beside(const std:
     const Place place = placeOf(target);
     const std::string stem = stemOf(place.name);
     removeLeftOvers(place, stem);
-    int why = EAGAIN;
-    for (int i = 0; i < kNameTries && why == EAGAIN; ++i) {
+    std::error_code why = std::make_error_code(std::errc::resource_unavailable_try_again);
+    for (int i = 0; i < kNameTries && why == std::errc::resource_unavailable_try_again; ++i) {
         const std::string tag = hexTag(QRandomGenerator::global()->generate());
         const std::string path = inFolder(place, "." + stem + "." + tag + kEnding);
-        const int lock = newLockedPart(path);
-        if (lock >= 0) return std::unique_ptr<PartFile>(new PartFile(path, target, lock));
-        why = errno;
+        auto made = makeHeldPart(path);
+        if (auto* held = std::get_if<std::unique_ptr<HeldPart>>(&made)) {
+            return std::unique_ptr<PartFile>(new PartFile(path, target, std::move(*held)));
+        }
+        why = std::get<std::error_code>(made);
     }
-    return "cannot write into " + place.folder + ": " + std::strerror(why);
+    return "cannot write into " + place.folder + ": " + why.message();
 }
 
 PartFile::~PartFile() {
-    if (!inPlace_) ::unlink(part_.c_str());
-    ::close(lock_);
+    if (!inPlace_) removeName(part_);
 }
 
 std::optional<std::string> PartFile::putInPlace(bool replace) {
-    const int done =
-        replace ? std::rename(part_.c_str(), target_.c_str()) : renameKeeping(part_, target_);
-    if (done != 0 && errno == EEXIST && !replace) {
+    const std::error_code error = renameFile(part_, target_, replace);
+    if (error == std::errc::file_exists && !replace) {
         return target_ + ": already exists (--overwrite replaces it)";
     }
-    if (done != 0) return target_ + ": " + std::strerror(errno);
+    if (error) return target_ + ": " + error.message();
     inPlace_ = true;
     return std::nullopt;
 }

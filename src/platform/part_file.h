@@ -5,6 +5,8 @@
 #include <string>
 #include <variant>
 
+#include "system/part_files.h"
+
 namespace zidolom {
 
 // A file written under a name of its own beside the file it becomes, so that
@@ -31,13 +33,13 @@ class PartFile {
     std::optional<std::string> putInPlace(bool replace);
 
   private:
-    PartFile(std::string part, std::string target, int lock)
-        : part_(std::move(part)), target_(std::move(target)), lock_(lock) {}
+    PartFile(std::string part, std::string target, std::unique_ptr<HeldPart> lock)
+        : part_(std::move(part)), target_(std::move(target)), lock_(std::move(lock)) {}
 
     std::string part_;
     std::string target_;
-    // The open part that holds the lock.
-    int lock_;
+    // The open part that holds the lock; it goes after the part's name.
+    std::unique_ptr<HeldPart> lock_;
     bool inPlace_ = false;
 };
 

@@ -49,6 +49,9 @@ class GameSession {
     // it plays after a jump back. None in a game played or recorded.
     ReplayPace* replayPace();
     bool replayEnded() const;
+    // What ended the replay before its script did, as it is told: "NAME:
+    // line N: ...; the replay ends here"; empty until such an end.
+    std::string replayFault() const;
     // Where a replay stands: the milliseconds of play so far, the whole
     // game's where it is known, and the box the recorded player had open.
     long long playTime() const { return runner_->playTime(); }
@@ -107,7 +110,7 @@ class GameSession {
     // From the script's start where there is no snapshot.
     bool startReplayAgain(Viewing& replay, const ReplaySnapshot* from);
     void tellIfReplayEnded(Viewing& replay);
-    void tellFault(Viewing& replay, const std::string& fault);
+    void tellFault(Viewing& replay);
 
     PlayerPorts player_;
     std::unique_ptr<Mode> mode_;

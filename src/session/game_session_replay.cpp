@@ -6,6 +6,7 @@
 #include "records/high_scores.h"
 #include "session/game_events.h"
 #include "session/session_modes.h"
+#include "system/told_line.h"
 
 namespace zidolom {
 
@@ -121,15 +122,20 @@ void GameSession::tellIfReplayEnded(Viewing& replay) {
     if (replay.toldEnded || !replay.replay->ended()) return;
     replay.toldEnded = true;
     runner_->scriptEnded();
-    if (!replay.replay->fault().empty()) tellFault(replay, replay.replay->fault());
+    if (!replay.replay->fault().empty()) tellFault(replay);
     if (replay.ended) replay.ended(replay.replay->differed());
 }
 
 // Told once, however often a replay is played again to the same fault.
-void GameSession::tellFault(Viewing& replay, const std::string& fault) {
+void GameSession::tellFault(Viewing& replay) {
     if (replay.errors == nullptr || std::exchange(replay.toldFault, true)) return;
-    *replay.errors << "zidolom: " << replay.name << ": " << fault << "; the replay ends here"
-                   << std::endl;
+    tell(*replay.errors) << replayFault() << std::endl;
+}
+
+std::string GameSession::replayFault() const {
+    const Viewing* replay = viewing();
+    if (replay == nullptr || !replay->toldEnded || replay->replay->fault().empty()) return {};
+    return replay->name + ": " + replay->replay->fault() + "; the replay ends here";
 }
 
 }  // namespace zidolom

@@ -1,4 +1,5 @@
 #include "system/recording_file.h"
+#include "system/told_line.h"
 
 #include <utility>
 
@@ -50,8 +51,8 @@ RecordingFile::Opened RecordingFile::open(OpenedForWriting opened, const std::st
 std::unique_ptr<RecordingFile> RecordingFile::unopened(const std::string& path,
                                                        std::error_code error,
                                                        std::ostream& errors) {
-    errors << "zidolom: cannot record to " << path << ": " << error.message()
-           << "; the game plays on unrecorded" << std::endl;
+    tell(errors) << "cannot record to " << path << ": " << error.message()
+                 << "; the game plays on unrecorded" << std::endl;
     return std::unique_ptr<RecordingFile>(new RecordingFile(path, nullptr, errors));
 }
 
@@ -86,8 +87,8 @@ bool RecordingFile::remove() {
 }
 
 void RecordingFile::fail(const std::string& what) {
-    errors_ << "zidolom: the recording in " << path_ << " stops here: " << what
-            << "; the game plays on unrecorded" << std::endl;
+    tell(errors_) << "the recording in " << path_ << " stops here: " << what
+                  << "; the game plays on unrecorded" << std::endl;
     working_ = false;
 }
 

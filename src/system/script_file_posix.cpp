@@ -13,6 +13,7 @@
 
 #include "system/blocking_posix.h"
 #include "system/script_file.h"
+#include "system/told_line.h"
 
 namespace zidolom {
 
@@ -153,8 +154,7 @@ std::variant<std::unique_ptr<ScriptFile>, std::string> ScriptFile::open(const st
     if (S_ISDIR(status.st_mode)) return refuse(path + ": is a directory");
     try {
         if (S_ISFIFO(status.st_mode) && !pipeStirs(descriptor, kQuietWaitMilliseconds)) {
-            errors << "zidolom: waiting for a game to be written into the pipe " << path
-                   << std::endl;
+            tell(errors) << "waiting for a game to be written into the pipe " << path << std::endl;
             pipeStirs(descriptor, -1);
         }
     } catch (const std::system_error& failed) {

@@ -10,9 +10,11 @@
 // which the engine holds.
 namespace zidolom::texts {
 
-inline constexpr const char* kCaption = "VORLO Zidolom " ZIDOLOM_VERSION;
+// The game's name and version, which every caption starts with.
+#define ZIDOLOM_CAPTION "VORLO Zidolom " ZIDOLOM_VERSION
+inline constexpr const char* kCaption = ZIDOLOM_CAPTION;
 // The caption while a recorded game is replayed, before its place, and once the replay is over.
-inline constexpr const char* kReplayCaption = "VORLO Zidolom " ZIDOLOM_VERSION " – Snimka";
+inline constexpr const char* kReplayCaption = ZIDOLOM_CAPTION " – Snimka";
 // After the place: a pause, then the speed from a quarter to sixteen times
 // the recorded pace (the recorded pace shows none), then the box the recorded
 // player had open, and that a replay from a pipe cannot go back, or forward
@@ -23,11 +25,11 @@ inline constexpr const char* kReplayAtNamePrompt = " – igrač upisuje ime";
 inline constexpr const char* kReplayAtMessage = " – igrač čita poruku";
 inline constexpr const char* kReplayCannotGoBack = " – snimka iz cijevi ne ide natrag";
 inline constexpr const char* kReplayCannotGoOn = " – snimka iz cijevi ne ide naprijed";
-inline constexpr const char* kReplayEndedCaption =
-    "VORLO Zidolom " ZIDOLOM_VERSION " – Snimka je završila";
+inline constexpr const char* kReplayEndedCaption = ZIDOLOM_CAPTION " – Snimka je završila";
 // The recording was changed, or made by another version: its game ends otherwise.
 inline constexpr const char* kReplayDifferedCaption =
-    "VORLO Zidolom " ZIDOLOM_VERSION " – Snimka je završila drukčije nego igra";
+    ZIDOLOM_CAPTION " – Snimka je završila drukčije nego igra";
+#undef ZIDOLOM_CAPTION
 inline constexpr const char* kGameMenu = "&Igra";
 inline constexpr const char* kAbout = "&Autor";
 inline constexpr const char* kHighScore = "&Rekord";

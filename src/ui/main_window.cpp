@@ -18,8 +18,7 @@
 #include "ui/game_texts.h"
 #include "ui/key_map.h"
 #include "ui/playfield_widget.h"
-#include "ui/replay_caption.h"
-#include "ui/replay_keys.h"
+#include "ui/replay_viewer.h"
 
 namespace zidolom {
 
@@ -29,8 +28,6 @@ namespace {
 constexpr QSize kClientSize(634, 446);
 constexpr int kLabelHeight = 17;
 constexpr QPoint kFieldPlace(kFieldLeft, 15);
-// How often a replay's caption catches up with its place.
-constexpr int kPlaceShownEveryMs = 200;
 
 // Whether keys stop reaching the window: a box blocks it, another program
 // takes the focus, or a menu opens over it.
@@ -68,8 +65,9 @@ void showChecked(QAction& action, bool checked) {
 
 }  // namespace
 
-MainWindow::MainWindow(LoadedPictures pictures, const SessionMaker& makeSession)
-    : pictures_(std::move(pictures)) {
+MainWindow::MainWindow(LoadedPictures pictures, const SessionMaker& makeSession,
+                       std::function<void()> programEnd)
+    : pictures_(std::move(pictures)), programEnd_(std::move(programEnd)) {
     setWindowTitle(QString::fromUtf8(texts::kCaption));
     QIcon icon(QStringLiteral(":/pictures/icon16.png"));
     icon.addFile(QStringLiteral(":/pictures/icon32.png"));
@@ -84,28 +82,10 @@ MainWindow::MainWindow(LoadedPictures pictures, const SessionMaker& makeSession)
     buildLabels();
     session_ = makeSession(*this);
     buildMenus();
-    if (session_->replaying()) followReplay();
+    if (session_->replaying()) viewer_ = std::make_unique<ReplayViewer>(*this, *session_);
     buildPlayfield();
     controlsChanged();
     listenForKeys();
-}
-
-// A replay's caption says where it is, and at its end how it ended. From
-// the end nothing is left to play at once: a jump back plays at the pace the
-// viewer picks.
-void MainWindow::followReplay() {
-    session_->onReplayEnded([this](bool differed) {
-        session_->replayPace()->startAgain();
-        setWindowTitle(QString::fromUtf8(differed ? texts::kReplayDifferedCaption
-                                                  : texts::kReplayEndedCaption));
-    });
-    jumpTimer_ = new QTimer(this);
-    jumpTimer_->setSingleShot(true);
-    connect(jumpTimer_, &QTimer::timeout, this, &MainWindow::makeAskedJump);
-    auto* placeShown = new QTimer(this);
-    connect(placeShown, &QTimer::timeout, this, &MainWindow::showReplayPlace);
-    placeShown->start(kPlaceShownEveryMs);
-    showReplayPlace();
 }
 
 const Game& MainWindow::game() const {
@@ -229,83 +209,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (first == nullptr) first = QApplication::activeWindow();
     if (watched != first || first == nullptr || first->window() != this) return false;
     const auto& keyEvent = *static_cast<QKeyEvent*>(event);
-    if (viewerKey(keyEvent)) return true;
+    if (viewer_ && viewer_->key(keyEvent)) return true;
     if (const std::optional<script::Key> key = toGameKey(keyEvent)) session_->key(*key);
     return false;
-}
-
-// The pace and jump keys belong to the viewer: they never reach the replayed
-// game. Once the replay is over, the jumps back and the pace for what plays
-// after them still work; nothing is left to play forward or at once.
-bool MainWindow::viewerKey(const QKeyEvent& event) {
-    if (!session_->replaying()) return false;
-    if (event.type() == QEvent::KeyPress && !event.isAutoRepeat()) {
-        noWayBackShown_ = false;
-        noWayOnShown_ = false;
-    }
-    if (isReplayJumpKey(event.key())) {
-        askJump(event);
-        return true;
-    }
-    ReplayPace* pace = session_->replayPace();
-    if (event.key() == Qt::Key_End && session_->replayEnded()) return true;
-    if (!applyReplayKey(*pace, event.type(), event.key(), event.isAutoRepeat())) return false;
-    showReplayPlace();
-    return true;
-}
-
-// A jump takes a while in a long game, and a held key's repeats come
-// meanwhile: however many come before the jump is made, it is made once, from
-// the place then shown, to where the last key asked. Letting go of the key
-// drops a jump that only its repeats asked for.
-void MainWindow::askJump(const QKeyEvent& event) {
-    const bool repeat = event.isAutoRepeat();
-    if (event.type() == QEvent::KeyRelease) {
-        if (!repeat && jumpAsked_ && jumpAsked_->key == event.key() && jumpAsked_->byRepeat)
-            jumpAsked_.reset();
-        return;
-    }
-    if (!replayJumpTarget(event.type(), event.key(), repeat, 0)) return;
-    jumpAsked_ = AskedJump{event.key(), repeat && (!jumpAsked_ || jumpAsked_->byRepeat)};
-    if (!jumpTimer_->isActive()) jumpTimer_->start(0);
-}
-
-void MainWindow::makeAskedJump() {
-    const std::optional<AskedJump> asked = std::exchange(jumpAsked_, std::nullopt);
-    if (!asked) return;
-    const long long from = session_->playTime();
-    const long long target = *replayJumpTarget(QEvent::KeyPress, asked->key, false, from);
-    // At the end nothing is left ahead to go to.
-    if (target > from && session_->replayEnded()) return;
-    jumpTo(target);
-}
-
-// A pipe's replay cannot go back, nor forward beyond what has come through
-// it: the first such jump says so in the caption.
-void MainWindow::jumpTo(long long ms) {
-    const bool back = ms < session_->playTime();
-    const bool moved = session_->playTo(ms, false);
-    if (back && !moved && !toldNoWayBack_) {
-        toldNoWayBack_ = true;
-        noWayBackShown_ = true;
-    }
-    const bool fellShort =
-        !back && !session_->replayLength() && !session_->replayEnded() && session_->playTime() < ms;
-    if (fellShort && !toldNoWayOn_) {
-        toldNoWayOn_ = true;
-        noWayOnShown_ = true;
-    }
-    showReplayPlace();
-}
-
-// Once the replay is over, the caption says how it ended.
-void MainWindow::showReplayPlace() {
-    const ReplayPace* pace = session_->replayPace();
-    if (pace == nullptr || session_->replayEnded()) return;
-    const QString caption =
-        replayCaption({session_->playTime(), session_->replayLength(), pace->speed(),
-                       pace->paused(), session_->recordedBox(), noWayBackShown_, noWayOnShown_});
-    if (windowTitle() != caption) setWindowTitle(caption);
 }
 
 // Every way out plays the closing show and ends the program; the window is

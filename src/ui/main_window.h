@@ -15,7 +15,6 @@
 class QLabel;
 class QAction;
 class QMenu;
-class QTimer;
 class QKeyEvent;
 
 namespace zidolom {
@@ -23,6 +22,7 @@ namespace zidolom {
 class Game;
 class GameSession;
 class PlayfieldWidget;
+class ReplayViewer;
 
 // frmZidolom: the game window. It lays out the menus, the labels and the
 // playfield, hands keys, menu commands and the close request to the session
@@ -37,8 +37,11 @@ class MainWindow : public QMainWindow, public View {
     using SessionMaker = std::function<std::unique_ptr<GameSession>(MainWindow& window)>;
 
     // The window whole: its menus, labels and playfield, showing the game
-    // made for it, painted with the pictures.
-    MainWindow(LoadedPictures pictures, const SessionMaker& makeSession);
+    // made for it, painted with the pictures. programEnd ends the program
+    // once the closing show is over; without one the window stays where the
+    // show left it.
+    MainWindow(LoadedPictures pictures, const SessionMaker& makeSession,
+               std::function<void()> programEnd);
     ~MainWindow() override;
 
     // The boxes a game shown here asks through, over this window.
@@ -50,10 +53,6 @@ class MainWindow : public QMainWindow, public View {
 
     const Game& game() const;
 
-    // What ends the program once the closing show is over; without it the
-    // window stays where the show left it.
-    void setProgramEnd(std::function<void()> end) { programEnd_ = std::move(end); }
-
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -63,20 +62,14 @@ class MainWindow : public QMainWindow, public View {
     void buildLabels();
     void buildPlayfield();
     void sizeLabels();
-    // A key during a replay that changes its pace or place; false for any other key.
-    bool viewerKey(const QKeyEvent& event);
-    void askJump(const QKeyEvent& event);
-    void makeAskedJump();
-    void jumpTo(long long ms);
-    void followReplay();
-    // The caption of a replay still playing: where it is, at what pace.
-    void showReplayPlace();
     void listenForKeys();
 
     QtNamePrompt prompt_{this};
     QtMessageBox messages_{this};
     LoadedPictures pictures_;
     std::unique_ptr<GameSession> session_;
+    // Only while a replay is shown; it goes before the session it follows.
+    std::unique_ptr<ReplayViewer> viewer_;
 
     QWidget* client_ = nullptr;
     PlayfieldWidget* picField_ = nullptr;
@@ -86,19 +79,6 @@ class MainWindow : public QMainWindow, public View {
     QMenu* mnuLevelMain_ = nullptr;
     std::array<QAction*, kLevelCount> mnuLevel_{};
     bool closing_ = false;
-    // The jump a replay's jump key asked for, made once the keys that came
-    // meanwhile are heard: whether only a held key's repeats asked for it.
-    struct AskedJump {
-        int key = 0;
-        bool byRepeat = false;
-    };
-    std::optional<AskedJump> jumpAsked_;
-    QTimer* jumpTimer_ = nullptr;
-    bool toldNoWayBack_ = false;
-    bool toldNoWayOn_ = false;
-    // Until the viewer's next key.
-    bool noWayBackShown_ = false;
-    bool noWayOnShown_ = false;
     std::function<void()> programEnd_;
 };
 

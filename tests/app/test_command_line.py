@@ -17,6 +17,7 @@ import unittest
 
 from zidolom_testing.game_process import quiet_environment
 from zidolom_testing.polling import poll
+from zidolom_testing.version import VERSION
 
 _binary = None
 _sim = None
@@ -25,12 +26,12 @@ MISTAKE = 2
 # when asked to, with ANSWERS.
 STATE_SCRIPT = b"load\nstate\n"
 ANSWERS = "--answers"
-HEADING = b"# Zidolom 1.1 game"
+HEADING = f"# Zidolom {VERSION} game".encode()
 # Runs what follows as the user nobody, to meet a folder or file closed to it; needs root.
 AS_NOBODY = ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"]
 # A game kept as the game keeps one, to its first serve (only a serve writes a rand line).
-KEPT_HEADING = (b"# Zidolom 1.1 game, kept by zidolom. Replay it with zidolom-sim < FILE or "
-                b"zidolom --replay FILE.\n")
+KEPT_HEADING = HEADING + (b", kept by zidolom. Replay it with zidolom-sim < FILE or "
+                          b"zidolom --replay FILE.\n")
 SERVED = b"load\nrand 0.7 0.2\nkey down 13\ntick ball 20\n"
 RECORD_FACTS = (b'# record game {"level":1,"name":"Ana","played":9,"score":"40",'
                 b'"started":"2026-12-13 21:05:09"}\n')
@@ -88,7 +89,7 @@ class CommandLineTest(unittest.TestCase):
         for option in ["--version", "-v"]:
             done = self.run_game(option)
             self.assertEqual((done.returncode, done.stdout, done.stderr),
-                             (0, b"zidolom 1.1\n", b""))
+                             (0, f"zidolom {VERSION}\n".encode(), b""))
 
     def test_a_bad_option_is_named(self):
         cases = [
@@ -194,7 +195,7 @@ class CommandLineTest(unittest.TestCase):
             (b"# heading\n\nrandom words\n", "not a Zidolom recording (line 3 is no line"),
             (b"\x00" * 70000, "not a Zidolom recording (line 1 is no line of a game)"),
             (b"", "holds no game"),
-            (b"# Zidolom 1.1 game\n# nothing more\n", "holds no game"),
+            (HEADING + b"\n# nothing more\n", "holds no game"),
             (b"store 0 12\nsettings\n", "holds no game"),
         ]
         for data, message in cases:
@@ -1009,7 +1010,7 @@ class UnwritableRecordingTest(unittest.TestCase):
         self.assertTrue(still_playing, errors)
         with open(path, encoding="utf-8") as recording:
             lines = recording.read().splitlines()
-        self.assertTrue(lines[0].startswith("# Zidolom 1.1 game"), lines[:2])
+        self.assertTrue(lines[0].startswith(HEADING.decode()), lines[:2])
         self.assertIn("load", lines)
         self.assertNotIn("an older game", lines)
 

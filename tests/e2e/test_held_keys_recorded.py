@@ -13,8 +13,9 @@ from zidolom_testing.game_window import GameWindow
 from zidolom_testing.polling import poll
 from zidolom_testing.simulator import simulate
 from zidolom_testing.x_display import XDisplay
+from zidolom_testing.version import CAPTION
 
-REPLAY_ENDED = "VORLO Zidolom 1.1 – Snimka je završila"
+REPLAY_ENDED = f"{CAPTION} – Snimka je završila"
 OTHER_WINDOW = "Zidolom test: another window"
 # Long enough for the paddle to glide, short of either side.
 HOLD_S = 0.4

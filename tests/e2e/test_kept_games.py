@@ -18,9 +18,10 @@ from zidolom_testing.polling import poll
 from zidolom_testing.records_file import lay_records, read_bytes
 from zidolom_testing.simulator import simulate
 from zidolom_testing.x_display import XDisplay
+from zidolom_testing.version import CAPTION
 
 REPLAY_CAPTION = "Snimka"
-REPLAY_ENDED = "VORLO Zidolom 1.1 – Snimka je završila"
+REPLAY_ENDED = f"{CAPTION} – Snimka je završila"
 REPLAY_TIMEOUT_S = 200
 GROUP = "VORLO%20Zidolom"
 NORMALNO = "record-1.sim"

@@ -13,9 +13,10 @@ from zidolom_testing.game_window import GameWindow
 from zidolom_testing.polling import poll
 from zidolom_testing.window_track import WindowTrack
 from zidolom_testing.x_display import XDisplay
+from zidolom_testing.version import CAPTION
 
-REPLAY_CAPTION = "^VORLO Zidolom 1.1 – Snimka"
-ENDED_CAPTION = "VORLO Zidolom 1.1 – Snimka je završila"
+REPLAY_CAPTION = f"^{CAPTION} – Snimka"
+ENDED_CAPTION = f"{CAPTION} – Snimka je završila"
 # A served ball and a short rally, then the writer pauses.
 RALLY = b"load\nrand 0.7 0.2\nkey down 13\ntick ball 40\nstate\n"
 # How soon the closing show must start after the close request.

@@ -12,13 +12,14 @@ from zidolom_testing.name_prompt import answer_the_prompt, play_until_the_prompt
 from zidolom_testing.polling import poll
 from zidolom_testing.simulator import simulate
 from zidolom_testing.x_display import XDisplay
+from zidolom_testing.version import CAPTION
 
 # A ball that keeps coming back onto the parked paddle is let through by
 # parking the paddle at the other side.
 LONGEST_RALLY_S = 8
 TYPED_NAME = "  Ivo Robot  "
 REPLAY_CAPTION = "Snimka"
-REPLAY_ENDED = "VORLO Zidolom 1.1 – Snimka je završila"
+REPLAY_ENDED = f"{CAPTION} – Snimka je završila"
 REPLAY_TIMEOUT_S = 150
 
 

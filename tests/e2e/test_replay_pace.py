@@ -14,10 +14,11 @@ from zidolom_testing.game_window import GameWindow
 from zidolom_testing.polling import poll
 from zidolom_testing.simulator import simulate
 from zidolom_testing.x_display import XDisplay
+from zidolom_testing.version import CAPTION as WINDOW_CAPTION
 
 RECORDING = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "recordings",
                          "record_and_refused_save.sim")
-CAPTION = "VORLO Zidolom 1.1 – Snimka"
+CAPTION = f"{WINDOW_CAPTION} – Snimka"
 ENDED = CAPTION + " je završila"
 # Where the replay stands and how long the game is, and the box the recorded
 # player had open, as the caption shows them.

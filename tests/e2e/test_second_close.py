@@ -7,9 +7,10 @@ import tempfile
 from zidolom_testing import e2e_case
 from zidolom_testing.records_file import lay_records, read_bytes
 from zidolom_testing.show_path import SCREEN_HEIGHT, ShowTestCase
+from zidolom_testing.version import CAPTION
 
 AGAIN = ("xdotool key --delay 60 alt+i z z Return; "
-         "wmctrl -c 'VORLO Zidolom 1.1'; "
+         f"wmctrl -c '{CAPTION}'; "
          "xdotool key --delay 60 alt+F4 alt+F4")
 
 

@@ -7,9 +7,9 @@ from zidolom_testing import e2e_case
 from zidolom_testing.frame import ball_position
 from zidolom_testing.polling import poll
 from zidolom_testing.pulse_server import NoSoundServer, PulseServer
+from zidolom_testing.version import CAPTION
 from zidolom_testing.window_track import WindowTrack
 
-CAPTION = "VORLO Zidolom 1.1"
 # Long enough for the game to have asked for its sound output after the first paint.
 OUTPUT_ASKED_S = 2
 SERVE_SEEN_S = 5

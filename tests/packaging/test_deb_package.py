@@ -89,7 +89,7 @@ class DebPackageTest(LayoutChecks, unittest.TestCase):
         usr = os.path.join(root, "usr")
         self.assertLaidOut(usr, APP_ID, DEBIAN_GAMES)
         subprocess.run(["appstreamcli", "validate-tree", "--no-net", root], check=True)
-        # "zidolom (1.1) unstable; urgency=medium": the latest entry is this version's.
+        # "zidolom (VERSION) unstable; urgency=medium": the latest entry is this version's.
         with gzip.open(os.path.join(usr, DOC_DIR, "changelog.gz"), "rt") as changelog:
             self.assertEqual(changelog.readline().split()[1], f"({self.field('Version')})")
 

@@ -11,6 +11,7 @@
 
 #include "platform/kept_file.h"
 #include "platform/kept_games.h"
+#include "ui/version.h"
 
 using zidolom::KeptFile;
 using zidolom::KeptGames;
@@ -35,7 +36,8 @@ void write(const QString& path, const QByteArray& bytes) {
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
-const QByteArray kHeading = "# Zidolom 1.1 game, kept by zidolom.\nstore 1 900\nload\n";
+const QByteArray kHeading =
+    "# Zidolom " ZIDOLOM_VERSION " game, kept by zidolom.\nstore 1 900\nload\n";
 // A run in which a ball was served: only a serve writes a rand line.
 const QByteArray kServed = kHeading + "tick paddle 12\nrand 0.7 0.2\nkey down 13\ntick ball 40\n";
 const QByteArray kClosing =

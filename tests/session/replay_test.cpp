@@ -69,6 +69,7 @@ TEST_F(ReplayFromAWriter, EndsWhenTheWriterGoes) {
     EXPECT_TRUE(tickUntil(*session_, [this] { return replayEnded(*session_); }));
     EXPECT_EQ(endsTold_, 1);
     EXPECT_EQ(errors_.str(), "");
+    EXPECT_EQ(session_->replayFault(), "");
 }
 
 // A line the reader refuses, or a command the runner refuses, ends the
@@ -93,7 +94,10 @@ TEST_F(ReplayFromAWriter, ARefusedLineEndsTheReplayNamingItOnce) {
         start(script, true);
         EXPECT_TRUE(tickUntil(*session_, [this] { return replayEnded(*session_); })) << message;
         EXPECT_EQ(answerCount(), 1) << message;
-        EXPECT_EQ(errors_.str(), "zidolom: game.sim: " + message + "; the replay ends here\n");
+        const std::string fault = "game.sim: " + message + "; the replay ends here";
+        EXPECT_EQ(errors_.str(), "zidolom: " + fault + "\n");
+        // The same fault as a value, for whoever tells it otherwise.
+        EXPECT_EQ(session_->replayFault(), fault);
         EXPECT_EQ(endsTold_, 1);
     }
 }

@@ -21,6 +21,8 @@ struct TestPorts {
     RecordingCues cues;
     SystemRandom random;
     MemoryStore store;
+    // What the test does where the program would end after the closing show.
+    std::function<void()> programEnd;
 };
 
 // The game window as a window test uses it: on test ports, and shown and
@@ -31,6 +33,8 @@ class TestWindow : private TestPorts, public MainWindow {
     // A window whose cues play through speakers of the test's own.
     TestWindow(PlayMode mode, CuePlayer& speakers)
         : TestWindow(loadShippedPictures(), mode, speakers) {}
+
+    using TestPorts::programEnd;
 
     // The cues the game played, unless it plays through speakers of the test's own.
     const std::vector<Cue>& cuesPlayed() const { return cues.played; }
@@ -48,10 +52,15 @@ class TestWindow : private TestPorts, public MainWindow {
 
   private:
     TestWindow(LoadedPictures pictures, PlayMode& mode, CuePlayer& speakers)
-        : MainWindow(pictures, [&](MainWindow& window) {
-              return gameIn(window, {clocks, speakers, random, store}, std::move(mode),
-                            pictures.engine);
-          }) {}
+        : MainWindow(
+              pictures,
+              [&](MainWindow& window) {
+                  return gameIn(window, {clocks, speakers, random, store}, std::move(mode),
+                                pictures.engine);
+              },
+              [this] {
+                  if (programEnd) programEnd();
+              }) {}
 };
 
 }  // namespace zidolom

@@ -12,6 +12,7 @@
 
 #include "ui/link_label.h"
 #include "ui/maker_addresses.h"
+#include "ui/version.h"
 
 using zidolom::AboutDialog;
 using zidolom::LinkLabel;
@@ -65,8 +66,8 @@ class AboutDialogTest : public QObject {
 
     void showsTheTitleNoticesAndLinksAtTheirPlaces() {
         AboutDialog box;
-        box.setTitle(QStringLiteral("VORLO Zidolom 1.1"));
-        QCOMPARE(box.windowTitle(), QStringLiteral("VORLO Zidolom 1.1"));
+        box.setTitle(QStringLiteral("VORLO Zidolom " ZIDOLOM_VERSION));
+        QCOMPARE(box.windowTitle(), QStringLiteral("VORLO Zidolom " ZIDOLOM_VERSION));
         QCOMPARE(box.size(), QSize(400, 243));
         QCOMPARE(box.minimumSize(), box.maximumSize());
         QVERIFY(
@@ -79,7 +80,7 @@ class AboutDialogTest : public QObject {
         };
         const QList<Place> places{
             {"imgIcon", {0, 0, 400, 78}, {}},
-            {"lblTitle", {24, 88, 328, 16}, "VORLO Zidolom 1.1"},
+            {"lblTitle", {24, 88, 328, 16}, "VORLO Zidolom " ZIDOLOM_VERSION},
             {"lblCopyright", {24, 112, 320, 15}, {}},
             {"lblDistribute", {24, 128, 288, 17}, {}},
             {"lblInfo",
@@ -106,7 +107,7 @@ class AboutDialogTest : public QObject {
 
     void noticesAreWhiteAndWholeAndLinksBlueAndUnderlined() {
         AboutDialog box;
-        box.setTitle(QStringLiteral("VORLO Zidolom 1.1"));
+        box.setTitle(QStringLiteral("VORLO Zidolom " ZIDOLOM_VERSION));
         for (const QLabel* label : box.findChildren<QLabel*>()) {
             if (label->objectName() == "imgIcon") continue;
             QVERIFY2(!label->text().isEmpty(), qPrintable(label->objectName()));
@@ -206,7 +207,7 @@ class AboutDialogTest : public QObject {
                     QTest::mouseClick(box.findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
                 if (way == 3) box.close();
             });
-            zidolom::ShowAboutForm(&owner, QStringLiteral("VORLO Zidolom 1.1"));
+            zidolom::ShowAboutForm(&owner, QStringLiteral("VORLO Zidolom " ZIDOLOM_VERSION));
             QVERIFY(QApplication::activeModalWidget() == nullptr);
             QVERIFY(owner.findChildren<AboutDialog*>().isEmpty());
             if (round == 0) firstTexts_ = seen;

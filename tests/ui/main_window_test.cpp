@@ -13,6 +13,7 @@
 #include "support/test_window.h"
 #include "ui/main_window.h"
 #include "ui/playfield_widget.h"
+#include "ui/version.h"
 
 using zidolom::GameState;
 using zidolom::MainWindow;
@@ -67,7 +68,7 @@ class MainWindowTest : public QObject {
     void cleanup() { window_.reset(); }
 
     void hasItsCaptionSizeAndLayout() {
-        QCOMPARE(window_->windowTitle(), QStringLiteral("VORLO Zidolom 1.1"));
+        QCOMPARE(window_->windowTitle(), QStringLiteral("VORLO Zidolom " ZIDOLOM_VERSION));
         QCOMPARE(window_->windowIcon().availableSizes(), (QList<QSize>{{16, 16}, {32, 32}}));
         QVERIFY(!(window_->windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(window_->windowFlags() & Qt::WindowMinimizeButtonHint);
@@ -224,11 +225,11 @@ class MainWindowTest : public QObject {
         QFETCH(bool, fromMenu);
         QFETCH(bool, minimised);
         int ends = 0;
-        window_->setProgramEnd([this, &ends] {
+        window_->programEnd = [this, &ends] {
             ++ends;
             // A second request at the end of the show changes nothing.
             window_->close();
-        });
+        };
         QTest::keyClick(window_.get(), Qt::Key_Return);
         QVERIFY(window_->game().BallTimer()->running() == -1);
         const GameState before = window_->game().state();

@@ -13,6 +13,7 @@
 #include "support/test_window.h"
 #include "support/text_script.h"
 #include "ui/main_window.h"
+#include "ui/version.h"
 
 using zidolom::MainWindow;
 using zidolom::simulated;
@@ -76,7 +77,7 @@ class RecordingWindowTest : public QObject {
         QTest::keyRelease(&window, Qt::Key_Right);
         QTest::keyClick(&window, Qt::Key_Return);
         QTest::qWait(300);
-        window.setProgramEnd([] {});
+        window.programEnd = [] {};
         window.close();
 
         const std::vector<std::string> lines = linesOf(path);
@@ -98,12 +99,14 @@ class RecordingWindowTest : public QObject {
         std::ostringstream answers;
         TestWindow window(zidolom::replayOf(script, answers));
         QVERIFY(window.showExposed());
-        QCOMPARE(window.windowTitle(), QStringLiteral("VORLO Zidolom 1.1 – Snimka 0:00"));
+        QCOMPARE(window.windowTitle(),
+                 QStringLiteral("VORLO Zidolom " ZIDOLOM_VERSION " – Snimka 0:00"));
         for (const Qt::Key key : {Qt::Key_Up, Qt::Key_Return, Qt::Key_F5, Qt::Key_Down}) {
             QTest::keyClick(&window, key);
         }
-        QTRY_COMPARE_WITH_TIMEOUT(window.windowTitle(),
-                                  QStringLiteral("VORLO Zidolom 1.1 – Snimka je završila"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            window.windowTitle(),
+            QStringLiteral("VORLO Zidolom " ZIDOLOM_VERSION " – Snimka je završila"), 5000);
         QCOMPARE(answers.str(), simulated(script));
         // Once the replay is over the game stands still.
         const int paddle = window.game().state().intPaddleX;
@@ -111,7 +114,8 @@ class RecordingWindowTest : public QObject {
         QTest::qWait(100);
         QCOMPARE(window.game().state().intPaddleX, paddle);
         // The About box carries the caption as it stands.
-        QCOMPARE(aboutBoxTitle(window), QStringLiteral("VORLO Zidolom 1.1 – Snimka je završila"));
+        QCOMPARE(aboutBoxTitle(window),
+                 QStringLiteral("VORLO Zidolom " ZIDOLOM_VERSION " – Snimka je završila"));
     }
 
     // The viewer's pace keys change the caption and never reach the replayed
@@ -123,7 +127,7 @@ class RecordingWindowTest : public QObject {
         std::ostringstream answers;
         TestWindow window(zidolom::replayOf(script, answers));
         QVERIFY(window.showExposed());
-        const QString caption = QStringLiteral("VORLO Zidolom 1.1 – Snimka");
+        const QString caption = QStringLiteral("VORLO Zidolom " ZIDOLOM_VERSION " – Snimka");
         const struct {
             Qt::Key key;
             Qt::KeyboardModifiers modifiers;
@@ -155,11 +159,13 @@ class RecordingWindowTest : public QObject {
         QCOMPARE(window.game().state().intPaddleX, paddle);
         QCOMPARE(answers.str(), std::string());
         QTest::keyClick(&window, Qt::Key_End);
-        QTRY_COMPARE_WITH_TIMEOUT(window.windowTitle(),
-                                  QStringLiteral("VORLO Zidolom 1.1 – Snimka je završila"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            window.windowTitle(),
+            QStringLiteral("VORLO Zidolom " ZIDOLOM_VERSION " – Snimka je završila"), 5000);
         QCOMPARE(answers.str(), simulated(script));
         QTest::keyClick(&window, Qt::Key_Plus);
-        QCOMPARE(window.windowTitle(), QStringLiteral("VORLO Zidolom 1.1 – Snimka je završila"));
+        QCOMPARE(window.windowTitle(),
+                 QStringLiteral("VORLO Zidolom " ZIDOLOM_VERSION " – Snimka je završila"));
     }
 
   private:

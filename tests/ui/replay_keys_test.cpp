@@ -2,6 +2,7 @@
 
 #include "ui/replay_caption.h"
 #include "ui/replay_keys.h"
+#include "ui/version.h"
 
 using zidolom::applyReplayKey;
 using zidolom::RecordedBox;
@@ -99,7 +100,7 @@ class ReplayKeysTest : public QObject {
     void theCaptionTellsThePlaceAndWhatTheRecordedPlayerSaw_data() {
         QTest::addColumn<ReplayPlace>("place");
         QTest::addColumn<QString>("caption");
-        const QString replay = QStringLiteral("VORLO Zidolom 1.1 – Snimka ");
+        const QString replay = QStringLiteral("VORLO Zidolom " ZIDOLOM_VERSION " – Snimka ");
         QTest::newRow("start") << ReplayPlace{0, 296'000} << replay + "0:00 / 4:56";
         QTest::newRow("fast") << ReplayPlace{83'999, 296'000, 1} << replay + "1:23 / 4:56 2×";
         QTest::newRow("paused at a pace")

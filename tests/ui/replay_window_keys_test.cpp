@@ -6,6 +6,7 @@
 
 #include "support/test_window.h"
 #include "support/text_script.h"
+#include "ui/version.h"
 
 using zidolom::TestWindow;
 
@@ -13,8 +14,8 @@ namespace {
 
 // A minute of play: the paddle's clock ticks on its own from the load.
 const std::string kMinute = "load\ntick paddle 6000\n";
-const QString kReplay = QStringLiteral("VORLO Zidolom 1.1 – Snimka ");
-const QString kEnded = QStringLiteral("VORLO Zidolom 1.1 – Snimka je završila");
+const QString kReplay = QStringLiteral("VORLO Zidolom " ZIDOLOM_VERSION " – Snimka ");
+const QString kEnded = QStringLiteral("VORLO Zidolom " ZIDOLOM_VERSION " – Snimka je završila");
 
 // The minute replayed as from a file, which can be read again for a jump back.
 zidolom::ReplayedPlay minuteFrom(long long from, std::ostream& answers) {

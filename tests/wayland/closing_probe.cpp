@@ -14,9 +14,9 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     zidolom::DesktopPorts ports(QCoreApplication::applicationDirPath());
-    const auto shown = zidolom::gameWindow(zidolom::desktopGamePorts(ports), zidolom::LivePlay{});
+    const auto shown = zidolom::gameWindow(zidolom::desktopGamePorts(ports), zidolom::LivePlay{},
+                                           zidolom::endProgramAtOnce);
     zidolom::MainWindow& window = *shown;
-    window.setProgramEnd(zidolom::endProgramAtOnce);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window, 10000)) {
         std::fprintf(stderr, "the game window was never shown\n");

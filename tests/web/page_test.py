@@ -18,6 +18,7 @@ from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 
 import page_browser
+from zidolom_testing.version import CAPTION
 
 SITE, NATIVE_SIM, DESKTOP_PLAYFIELD = sys.argv[1:4]
 RECORDS = "MALVINOR VORLO Zidolom/VORLO Zidolom/"
@@ -224,7 +225,7 @@ class PageTest(unittest.TestCase):
             self.assertLess(time.monotonic(), deadline, driver.find_element("id", "caption").text)
             time.sleep(0.05)
         self.assertEqual(driver.find_element("id", "caption").text,
-                         "VORLO Zidolom 1.1 – Snimka je završila")
+                         f"{CAPTION} – Snimka je završila")
         self.assertEqual(labels(driver), [closing["lblScore"], closing["lblBallsLeft"]])
         self.assertEqual(page_browser.console_errors(driver), [])
 

@@ -8,8 +8,8 @@ import time
 from .frame import Frame
 from .game_process import quiet_environment
 from .polling import poll
+from .version import CAPTION
 
-CAPTION = "VORLO Zidolom 1.1"
 SETTINGS_FILE = "MALVINOR VORLO Zidolom.conf"
 
 
