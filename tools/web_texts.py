@@ -9,6 +9,8 @@ import json
 import re
 import sys
 
+# A name the header defines for its texts to share, such as the caption's start.
+MACRO = re.compile(r"^#define\s+(\w+)\s+(.+)$", re.M)
 DEFINITION = re.compile(r"inline constexpr const char\*\s+k(\w+)(\[\])?\s*=\s*(.*?);", re.S)
 TOKEN = re.compile(r'"((?:[^"\\]|\\.)*)"|(\w+)|([{},])|(\s+)', re.S)
 ESCAPES = {"r": "\r", "n": "\n", "t": "\t", '"': '"', "\\": "\\"}
@@ -44,6 +46,8 @@ def main(header, version, web_address, mail_address, out):
     with open(header, encoding="utf-8") as f:
         source = f.read()
     names = {"ZIDOLOM_VERSION": version}
+    for name, text in MACRO.findall(source):
+        names[name] = value(text, names)[0]
     texts = {"webAddress": web_address, "mailAddress": mail_address}
     for name, is_list, text in DEFINITION.findall(source):
         strings = value(text, names)
