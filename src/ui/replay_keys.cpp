@@ -1,55 +1,55 @@
 #include "ui/replay_keys.h"
 
-#include <algorithm>
+#include "session/viewer_keys.h"
 
 namespace zidolom {
 
 namespace {
 
-constexpr long long kJumpMilliseconds = 5000;
+// Which of the window's keys is which of the viewer's: + also as =, the same
+// key unshifted on many keyboards; the keypad's + and - are the same Qt keys.
+std::optional<ViewerKey> viewerKeyOf(int key) {
+    switch (key) {
+        case Qt::Key_Space:
+            return ViewerKey::PauseOrResume;
+        case Qt::Key_Plus:
+        case Qt::Key_Equal:
+            return ViewerKey::Faster;
+        case Qt::Key_Minus:
+            return ViewerKey::Slower;
+        case Qt::Key_End:
+            return ViewerKey::PlayToEnd;
+        case Qt::Key_Left:
+            return ViewerKey::Back;
+        case Qt::Key_Right:
+            return ViewerKey::Forward;
+        case Qt::Key_Home:
+            return ViewerKey::ToStart;
+        default:
+            return std::nullopt;
+    }
+}
 
 }  // namespace
 
 bool applyReplayKey(ReplayPace& pace, QEvent::Type type, int key, bool autoRepeat) {
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease) return false;
-    const bool press = type == QEvent::KeyPress && !autoRepeat;
-    switch (key) {
-        case Qt::Key_Space:
-            if (press) pace.pauseOrResume();
-            return true;
-        case Qt::Key_Plus:
-        case Qt::Key_Equal:
-            if (press) pace.faster();
-            return true;
-        case Qt::Key_Minus:
-            if (press) pace.slower();
-            return true;
-        case Qt::Key_End:
-            if (press) pace.playToEnd();
-            return true;
-        default:
-            return false;
-    }
+    const std::optional<ViewerKey> viewer = viewerKeyOf(key);
+    if (!viewer || isJump(*viewer)) return false;
+    if (type == QEvent::KeyPress && !autoRepeat) pressPaceKey(pace, *viewer);
+    return true;
 }
 
 std::optional<long long> replayJumpTarget(QEvent::Type type, int key, bool autoRepeat,
                                           long long playTime) {
-    if (type != QEvent::KeyPress) return std::nullopt;
-    switch (key) {
-        case Qt::Key_Left:
-            return std::max(0LL, playTime - kJumpMilliseconds);
-        case Qt::Key_Right:
-            return playTime + kJumpMilliseconds;
-        case Qt::Key_Home:
-            if (!autoRepeat) return 0;
-            return std::nullopt;
-        default:
-            return std::nullopt;
-    }
+    const std::optional<ViewerKey> viewer = viewerKeyOf(key);
+    if (type != QEvent::KeyPress || !viewer) return std::nullopt;
+    return jumpTarget(*viewer, autoRepeat, playTime);
 }
 
 bool isReplayJumpKey(int key) {
-    return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Home;
+    const std::optional<ViewerKey> viewer = viewerKeyOf(key);
+    return viewer && isJump(*viewer);
 }
 
 }  // namespace zidolom

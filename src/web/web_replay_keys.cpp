@@ -1,12 +1,12 @@
 #include "web/web_replay_keys.h"
 
-#include <algorithm>
+#include <optional>
+
+#include "session/viewer_keys.h"
 
 namespace zidolom {
 
 namespace {
-
-constexpr long long kJumpMilliseconds = 5000;
 
 // The browser's keyCodes, which are Windows virtual-key codes.
 enum : int {
@@ -23,44 +23,47 @@ enum : int {
     kFirefoxMinus = 173,
 };
 
-bool jump(GameSession& session, bool down, int code, bool autoRepeat) {
-    if (code != kLeft && code != kRight && code != kHome) return false;
-    if (!down) return true;
-    const long long now = session.playTime();
-    if (code == kLeft) session.playTo(std::max(0LL, now - kJumpMilliseconds), false);
-    if (code == kRight) session.playTo(now + kJumpMilliseconds, false);
-    if (code == kHome && !autoRepeat) session.playTo(0, false);
-    return true;
+// Which of the browser's keys is which of the viewer's.
+std::optional<ViewerKey> viewerKeyOf(int code) {
+    switch (code) {
+        case kSpace:
+            return ViewerKey::PauseOrResume;
+        case kKeypadPlus:
+        case kEqualsPlus:
+        case kFirefoxEqualsPlus:
+            return ViewerKey::Faster;
+        case kKeypadMinus:
+        case kMinus:
+        case kFirefoxMinus:
+            return ViewerKey::Slower;
+        case kEnd:
+            return ViewerKey::PlayToEnd;
+        case kLeft:
+            return ViewerKey::Back;
+        case kRight:
+            return ViewerKey::Forward;
+        case kHome:
+            return ViewerKey::ToStart;
+        default:
+            return std::nullopt;
+    }
 }
 
 }  // namespace
 
 bool viewerKey(GameSession& session, bool down, int code, bool autoRepeat) {
     if (!session.replaying()) return false;
-    if (jump(session, down, code, autoRepeat)) return true;
+    const std::optional<ViewerKey> key = viewerKeyOf(code);
+    if (!key) return false;
+    if (isJump(*key)) {
+        const auto target = down ? jumpTarget(*key, autoRepeat, session.playTime()) : std::nullopt;
+        if (target) session.playTo(*target, false);
+        return true;
+    }
     ReplayPace* pace = session.replayPace();
     if (pace == nullptr) return false;
-    const bool press = down && !autoRepeat;
-    switch (code) {
-        case kSpace:
-            if (press) pace->pauseOrResume();
-            return true;
-        case kKeypadPlus:
-        case kEqualsPlus:
-        case kFirefoxEqualsPlus:
-            if (press) pace->faster();
-            return true;
-        case kKeypadMinus:
-        case kMinus:
-        case kFirefoxMinus:
-            if (press) pace->slower();
-            return true;
-        case kEnd:
-            if (press) pace->playToEnd();
-            return true;
-        default:
-            return false;
-    }
+    if (down && !autoRepeat) pressPaceKey(*pace, *key);
+    return true;
 }
 
 }  // namespace zidolom
