@@ -7,21 +7,12 @@
 #include <limits>
 #include <utility>
 
+#include "system/far_lock_windows.h"
 #include "system/wide_name_windows.h"
 
 namespace zidolom {
 
 namespace {
-
-std::error_code lastError() {
-    return {static_cast<int>(::GetLastError()), std::system_category()};
-}
-
-// Windows' locks are binding: a locked byte can be neither read nor written
-// through any other handle. The games' lock is on one byte far past the end
-// of any recording, so a replay can read the file while it is being written.
-constexpr DWORD kLockedByteLow = 0xFFFFFFFE;
-constexpr DWORD kLockedByteHigh = 0x7FFFFFFF;
 
 FileHandle::Kind kindOf(HANDLE handle) {
     switch (::GetFileType(handle)) {
@@ -32,14 +23,6 @@ FileHandle::Kind kindOf(HANDLE handle) {
         default:
             return FileHandle::Kind::Stream;
     }
-}
-
-// Takes the games' lock without waiting; false when another handle holds it.
-bool lockFarByte(HANDLE handle, DWORD flags) {
-    OVERLAPPED at{};
-    at.Offset = kLockedByteLow;
-    at.OffsetHigh = kLockedByteHigh;
-    return ::LockFileEx(handle, flags | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &at);
 }
 
 // What stands at a path where only a regular file is opened.
@@ -151,7 +134,8 @@ class WindowsFile : public FileHandle {
             const DWORD part = static_cast<DWORD>(
                 std::min<std::size_t>(text.size(), std::numeric_limits<DWORD>::max()));
             DWORD written = 0;
-            if (!::WriteFile(handle_, text.data(), part, &written, nullptr)) return lastError();
+            if (!::WriteFile(handle_, text.data(), part, &written, nullptr))
+                return lastWindowsError();
             if (written == 0) return {ERROR_WRITE_FAULT, std::system_category()};
             text.remove_prefix(written);
         }
@@ -162,7 +146,7 @@ class WindowsFile : public FileHandle {
         LARGE_INTEGER at{};
         at.QuadPart = length;
         if (!::SetFilePointerEx(handle_, at, nullptr, FILE_BEGIN) || !::SetEndOfFile(handle_)) {
-            return lastError();
+            return lastWindowsError();
         }
         return {};
     }
@@ -191,11 +175,11 @@ OpenedForWriting openForWriting(const std::string& path) {
     const HANDLE handle = ::CreateFileW(std::get<std::wstring>(name).c_str(), GENERIC_WRITE,
                                         FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
                                         FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (handle == INVALID_HANDLE_VALUE) return lastError();
+    if (handle == INVALID_HANDLE_VALUE) return lastWindowsError();
     const FileHandle::Kind kind = kindOf(handle);
     LARGE_INTEGER length{};
     if (kind == FileHandle::Kind::File && !::GetFileSizeEx(handle, &length)) {
-        const std::error_code error = lastError();
+        const std::error_code error = lastWindowsError();
         ::CloseHandle(handle);
         return error;
     }
@@ -243,7 +227,7 @@ OpenedForReading openRegularFile(const std::string& path) {
     const HANDLE handle = std::get<HANDLE>(opened);
     BY_HANDLE_FILE_INFORMATION about{};
     if (!::GetFileInformationByHandle(handle, &about)) {
-        const std::error_code error = lastError();
+        const std::error_code error = lastWindowsError();
         ::CloseHandle(handle);
         return error;
     }

@@ -2,21 +2,13 @@
 
 #include <windows.h>
 
+#include "system/far_lock_windows.h"
 #include "system/file_handle.h"
 #include "system/wide_name_windows.h"
 
 namespace zidolom {
 
 namespace {
-
-std::error_code lastError() {
-    return {static_cast<int>(::GetLastError()), std::system_category()};
-}
-
-// The games' lock byte, as file_handle_windows.cpp takes it: far past any
-// file's end, so that the lock holds nobody's reading or writing up.
-constexpr DWORD kLockedByteLow = 0xFFFFFFFE;
-constexpr DWORD kLockedByteHigh = 0x7FFFFFFF;
 
 class WindowsPart : public HeldPart {
   public:
@@ -54,11 +46,7 @@ std::variant<std::unique_ptr<HeldPart>, std::error_code> makeHeldPart(const std:
         }
         return std::error_code(static_cast<int>(error), std::system_category());
     }
-    OVERLAPPED at{};
-    at.Offset = kLockedByteLow;
-    at.OffsetHigh = kLockedByteHigh;
-    if (!::LockFileEx(handle, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &at) &&
-        ::GetLastError() == ERROR_LOCK_VIOLATION) {
+    if (!lockFarByte(handle, LOCKFILE_EXCLUSIVE_LOCK) && ::GetLastError() == ERROR_LOCK_VIOLATION) {
         ::CloseHandle(handle);
         return std::make_error_code(std::errc::resource_unavailable_try_again);
     }
@@ -99,7 +87,7 @@ std::error_code renameFile(const std::string& from, const std::string& to, bool 
     if (!replace && (error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS)) {
         return std::make_error_code(std::errc::file_exists);
     }
-    return lastError();
+    return lastWindowsError();
 }
 
 void removeName(const std::string& path) {
