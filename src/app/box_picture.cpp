@@ -1,4 +1,4 @@
-#include "box_picture.h"
+#include "app/box_picture.h"
 
 #include <QCoreApplication>
 #include <QInputDialog>

@@ -1,4 +1,4 @@
-#include "checked_games.h"
+#include "app/checked_games.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,17 +1,18 @@
-#include "command_acts.h"
+#include "app/command_acts.h"
 
 #include <QFile>
 #include <cstdint>
 #include <filesystem>
 #include <iostream>
 
-#include "games_listing.h"
-#include "kept_run_sink.h"
+#include "app/games_listing.h"
+#include "app/kept_run_sink.h"
+#include "app/record_games.h"
+#include "app/told_mistake.h"
 #include "platform/kept_games.h"
 #include "platform/pictures.h"
 #include "platform/qt_settings_store.h"
 #include "platform/records_file_place.h"
-#include "record_games.h"
 #include "script/quoted_text.h"
 #include "session/play_time.h"
 #include "session/recording_check.h"
@@ -19,7 +20,6 @@
 #include "system/script_stream.h"
 #include "system/terminal.h"
 #include "system/told_line.h"
-#include "told_mistake.h"
 #include "ui/version.h"
 
 namespace zidolom {
@@ -114,8 +114,8 @@ PlayMode keptMode(const KeptGames& games) {
     const QDateTime start = QDateTime::currentDateTime();
     const KeptGames::NewRun run = games.newRun(start);
     if (!run.failure.isEmpty()) {
-        tell(std::cerr) << "this game is not kept in " << script::escaped(filePath(games.folder())) << ": "
-                        << run.failure.toStdString() << "; the game plays on" << std::endl;
+        tell(std::cerr) << "this game is not kept in " << script::escaped(filePath(games.folder()))
+                        << ": " << run.failure.toStdString() << "; the game plays on" << std::endl;
         return LivePlay{};
     }
     const QString path = run.path;
@@ -193,8 +193,8 @@ void tellLastGame(const ReplayedPlay& game) {
 int listedGames(const KeptGames& kept) {
     QtSettingsStore store;
     if (listGames(kept, store, std::cout, standardOutputIsATerminal())) return 0;
-    tell(std::cerr) << "the games folder " << script::escaped(filePath(kept.folder())) << " cannot be read"
-                    << std::endl;
+    tell(std::cerr) << "the games folder " << script::escaped(filePath(kept.folder()))
+                    << " cannot be read" << std::endl;
     return kFailure;
 }
 

@@ -2,8 +2,8 @@
 
 #include <variant>
 
-#include "command_line.h"
-#include "export_request.h"
+#include "app/command_line.h"
+#include "app/export_request.h"
 #include "session/play_mode.h"
 
 namespace zidolom {

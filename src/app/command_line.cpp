@@ -1,10 +1,10 @@
-#include "command_line.h"
+#include "app/command_line.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <algorithm>
 
-#include "record_games.h"
+#include "app/record_games.h"
 #include "script/quoted_text.h"
 #include "session/play_time.h"
 #include "ui/version.h"

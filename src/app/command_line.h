@@ -4,7 +4,7 @@
 #include <string>
 #include <variant>
 
-#include "export_options.h"
+#include "app/export_options.h"
 
 namespace zidolom {
 

@@ -1,4 +1,4 @@
-#include "export_options.h"
+#include "app/export_options.h"
 
 #include "session/play_time.h"
 

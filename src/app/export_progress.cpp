@@ -1,4 +1,4 @@
-#include "export_progress.h"
+#include "app/export_progress.h"
 
 #include <utility>
 

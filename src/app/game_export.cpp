@@ -7,15 +7,16 @@
 #include <stdexcept>
 #include <thread>
 
-#include "export_options.h"
-#include "export_progress.h"
-#include "export_request.h"
+#include "app/export_options.h"
+#include "app/export_progress.h"
+#include "app/export_request.h"
+#include "app/media_module.h"
+#include "app/replay_frames.h"
+#include "app/told_mistake.h"
 #include "media/media_error.h"
 #include "media/media_library.h"
 #include "media/sound_track.h"
-#include "media_module.h"
 #include "platform/part_file.h"
-#include "replay_frames.h"
 #include "script/quoted_text.h"
 #include "session/play_time.h"
 #include "sound/cue_files.h"
@@ -23,7 +24,6 @@
 #include "system/stop_requests.h"
 #include "system/terminal.h"
 #include "system/told_line.h"
-#include "told_mistake.h"
 
 namespace zidolom {
 
@@ -292,7 +292,8 @@ int exportReplay(ExportRequest request) {
         maker.write(std::get<std::unique_ptr<PartFile>>(part)->path());
     } catch (const Stopped&) {
         maker.clearProgress();
-        tell(std::cerr) << "stopped; " << script::escaped(request.file) << " was not written" << std::endl;
+        tell(std::cerr) << "stopped; " << script::escaped(request.file) << " was not written"
+                        << std::endl;
         return kStopped;
     } catch (const MediaError& error) {
         maker.clearProgress();

@@ -1,4 +1,4 @@
-#include "games_listing.h"
+#include "app/games_listing.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "record_games.h"
+#include "app/checked_games.h"
+#include "app/record_games.h"
 #include "records/high_scores.h"
 #include "script/quoted_text.h"
 #include "session/play_time.h"

@@ -2,16 +2,16 @@
 #include <QDir>
 #include <QScreen>
 
+#include "app/command_acts.h"
+#include "app/command_line.h"
 #include "app/desktop_ports.h"
-#include "command_acts.h"
-#include "command_line.h"
+#include "app/told_mistake.h"
+#include "app/window_game.h"
 #include "platform/close_signals.h"
 #include "platform/display_setup.h"
 #include "sound/quiet_sound_libraries.h"
-#include "told_mistake.h"
 #include "ui/qt_texts_croatian.h"
 #include "ui/version.h"
-#include "window_game.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "media_module.h"
+#include "app/media_module.h"
 
 #include <elf.h>
 

@@ -1,4 +1,4 @@
-#include "record_games.h"
+#include "app/record_games.h"
 
 #include <QSaveFile>
 #include <QString>
@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <system_error>
 
+#include "app/checked_games.h"
 #include "engine/difficulty.h"
 #include "platform/kept_file.h"
 #include "records/high_scores.h"
@@ -134,8 +135,8 @@ void keepRecordGame(const KeptGames& games, const QString& runPath, const QDateT
     QSaveFile kept(games.recordGame(set.level));
     const auto fail = [&](const QString& reason) {
         tell(errors) << "the " << levelName(set.level) << " record game cannot be kept in "
-                     << script::escaped(kept.fileName().toStdString()) << ": " << reason.toStdString()
-                     << std::endl;
+                     << script::escaped(kept.fileName().toStdString()) << ": "
+                     << reason.toStdString() << std::endl;
     };
     auto opened = KeptFile::open(runPath);
     if (const auto* unread = std::get_if<KeptFile::Unread>(&opened)) {

@@ -7,13 +7,14 @@
 #include <string>
 #include <variant>
 
-#include "checked_games.h"
 #include "platform/kept_games.h"
 #include "records/record_ports.h"
 #include "session/play_mode.h"
 #include "session/recording_check.h"
 
 namespace zidolom {
+
+class CheckedGames;
 
 // The record a record game was kept for, as its second line names it.
 struct RecordGameFacts {

@@ -1,10 +1,10 @@
-#include "replay_frames.h"
+#include "app/replay_frames.h"
 
 #include <utility>
 
 #include <QPainter>
 
-#include "box_picture.h"
+#include "app/box_picture.h"
 #include "ui/playfield_widget.h"
 
 namespace zidolom {

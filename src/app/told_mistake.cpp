@@ -1,4 +1,4 @@
-#include "told_mistake.h"
+#include "app/told_mistake.h"
 
 #include <iostream>
 
@@ -13,7 +13,8 @@ int mistake(const std::string& what) {
 }
 
 int optionMistake(const std::string& what) {
-    tell(std::cerr) << script::escaped(what) << "\nTry 'zidolom --help' for more information." << std::endl;
+    tell(std::cerr) << script::escaped(what) << "\nTry 'zidolom --help' for more information."
+                    << std::endl;
     return kMistake;
 }
 

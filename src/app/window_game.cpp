@@ -1,4 +1,4 @@
-#include "window_game.h"
+#include "app/window_game.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -6,8 +6,8 @@
 
 namespace zidolom {
 
-std::unique_ptr<GameSession> gameIn(MainWindow& window, GamePorts ports, PlayMode mode,
-                                    const Pictures& pictures) {
+std::unique_ptr<GameSession> loadedSessionIn(MainWindow& window, GamePorts ports, PlayMode mode,
+                                             const Pictures& pictures) {
     GameClocks& clocks = ports.clocks;
     auto session = std::make_unique<GameSession>(
         Stage{clocks.ball, clocks.paddle, ports.cues, window,
@@ -30,7 +30,7 @@ std::unique_ptr<MainWindow> gameWindow(GamePorts ports, PlayMode mode,
     const Pictures engine = pictures.engine;
     return std::make_unique<MainWindow>(
         std::move(pictures),
-        [&](MainWindow& window) { return gameIn(window, ports, std::move(mode), engine); },
+        [&](MainWindow& window) { return loadedSessionIn(window, ports, std::move(mode), engine); },
         std::move(programEnd));
 }
 

@@ -23,8 +23,8 @@ struct GamePorts {
 // The game a window shows: a session on the ports and on the window's view
 // and boxes, in the mode, loaded with the pictures. The clocks tick into it
 // for as long as the window lives.
-std::unique_ptr<GameSession> gameIn(MainWindow& window, GamePorts ports, PlayMode mode,
-                                    const Pictures& pictures);
+std::unique_ptr<GameSession> loadedSessionIn(MainWindow& window, GamePorts ports, PlayMode mode,
+                                             const Pictures& pictures);
 
 // A game window on the shipped pictures, showing a game on the ports in the
 // mode, that ends the program with programEnd after its closing show.

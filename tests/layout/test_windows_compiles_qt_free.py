@@ -30,7 +30,10 @@ def headers_reached(path):
         seen.add(name)
         text = name.read_text(encoding="utf-8")
         for header in QUOTED.findall(text):
-            todo.append(SOURCE / "src" / header if "/" in header else name.parent / header)
+            if "/" not in header:
+                todo.append(name.parent / header)
+            else:
+                todo.extend(SOURCE / top / header for top in ("src", "tools"))
         system.update(ANGLED.findall(text))
     return system
 

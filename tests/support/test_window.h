@@ -55,8 +55,8 @@ class TestWindow : private TestPorts, public MainWindow {
         : MainWindow(
               pictures,
               [&](MainWindow& window) {
-                  return gameIn(window, {clocks, speakers, random, store}, std::move(mode),
-                                pictures.engine);
+                  return loadedSessionIn(window, {clocks, speakers, random, store}, std::move(mode),
+                                         pictures.engine);
               },
               [this] {
                   if (programEnd) programEnd();

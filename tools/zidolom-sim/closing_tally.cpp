@@ -1,4 +1,4 @@
-#include "closing_tally.h"
+#include "zidolom-sim/closing_tally.h"
 
 #include <optional>
 

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "script/script_reader.h"
-#include "simulator.h"
 #include "system/binary_streams.h"
+#include "zidolom-sim/simulator.h"
 
 namespace {
 

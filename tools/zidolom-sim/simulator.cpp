@@ -1,14 +1,14 @@
-#include "simulator.h"
+#include "zidolom-sim/simulator.h"
 
 #include <cstdio>
 
-#include "closing_tally.h"
 #include "engine/playfield.h"
 #include "script/command_kinds.h"
 #include "script/json_line.h"
 #include "script/state_fields.h"
 #include "script/state_json.h"
 #include "session/solid_pictures.h"
+#include "zidolom-sim/closing_tally.h"
 
 namespace zidolom {
 
