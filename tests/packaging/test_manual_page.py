@@ -1,4 +1,4 @@
-"""The manual page, the README's table of options and `zidolom --help` name the same
+"""The manual page, the table of options in docs/playing.md and `zidolom --help` name the same
 options, each with the same value: an option added to one and not the others fails here."""
 
 import os
@@ -8,7 +8,8 @@ import sys
 import unittest
 
 BINARY, PAGE = None, None
-README = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "README.md")
+OPTIONS_TABLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "docs",
+                             "playing.md")
 
 
 def option_entries(option_line):
@@ -64,10 +65,10 @@ def page_options():
     return options
 
 
-def readme_options():
-    """Options of the README's table of options: the first cell of each row under "| Option |"."""
-    with open(README, encoding="utf-8") as readme:
-        lines = readme.read().splitlines()
+def table_options():
+    """Options of the table of options in docs/playing.md: the first cell of each row under "| Option |"."""
+    with open(OPTIONS_TABLE, encoding="utf-8") as table:
+        lines = table.read().splitlines()
     start = lines.index("| Option | What it does |")
     options = {}
     for row in lines[start + 2:]:
@@ -84,8 +85,8 @@ class ManualPageTest(unittest.TestCase):
         self.assertIn("--help", shown, "no options read from --help")
         self.assertEqual(page_options(), shown)
 
-    def test_the_readme_table_matches_the_help(self):
-        self.assertEqual(readme_options(), help_options())
+    def test_the_options_table_matches_the_help(self):
+        self.assertEqual(table_options(), help_options())
 
     def test_synopsis_names_every_option(self):
         synopsis = " ".join(plain(line) for line in page_sections()["SYNOPSIS"])
