@@ -10,6 +10,7 @@
 #include "app/export_options.h"
 #include "app/export_progress.h"
 #include "app/export_request.h"
+#include "app/film_refusal.h"
 #include "app/media_module.h"
 #include "app/replay_frames.h"
 #include "app/told_mistake.h"
@@ -41,8 +42,6 @@ struct Stopped {};
 struct BadRecording : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
-
-constexpr char kNoPlay[] = ": the game holds no play, so a film of it would be empty";
 
 // How long a script from a pipe is waited for before it is asked again.
 constexpr std::chrono::milliseconds kPipeWait(1);
@@ -156,7 +155,7 @@ void FilmMaker::playTo(ReplayFrames& frames, long long ms) {
 void FilmMaker::checkPlayed(const ReplayFrames& frames, long long ms) {
     noteFault(frames);
     if (!frames.ended() || frames.playTime() > ms) return;
-    if (frames.playTime() == 0) throw BadRecording(request_.replay.name + kNoPlay);
+    if (frames.playTime() == 0) throw BadRecording(request_.replay.name + kHoldsNoPlay);
     const auto told = [](long long moment) { return PlayMoment{moment, playClock(moment)}; };
     const auto to = request_.to ? std::optional(told(*request_.to)) : std::nullopt;
     if (auto wrong = pastTheEnd(told(moments_.from), to, frames.playTime(), true)) {
@@ -221,53 +220,6 @@ void FilmMaker::noteFault(const ReplayFrames& frames) {
     difference_ = frames.fault();
 }
 
-// A film holds at least a frame, where the game's length says before.
-std::optional<std::string> tooShort(const ExportRequest& request, MediaKind kind) {
-    if (!request.replay.length) return std::nullopt;
-    if (*request.replay.length == 0) return request.replay.name + kNoPlay;
-    const long long end = request.to.value_or(*request.replay.length);
-    const int frameMs = 1000 / framesPerSecond(kind);
-    if (end - request.from >= frameMs) return std::nullopt;
-    return "a film from " + playClock(request.from) + " to " + playClock(end) +
-           " holds not even one frame (" + std::to_string(frameMs) + " ms)";
-}
-
-// What stands where the film goes, and what it is made of: a link counts as
-// what it is, wherever it leads, since the film never goes through one, but
-// the recording is never replaced, whatever name leads to it.
-std::optional<std::string> placeRefusal(const ExportRequest& request) {
-    std::error_code error;
-    const auto there = std::filesystem::symlink_status(request.file, error).type();
-    if (there == std::filesystem::file_type::not_found ||
-        there == std::filesystem::file_type::none) {
-        return std::nullopt;
-    }
-    if (!request.overwrite) return request.file + ": already exists (--overwrite replaces it)";
-    if (there == std::filesystem::file_type::directory) {
-        return request.file + ": is a folder, which a film never replaces";
-    }
-    if (std::filesystem::equivalent(request.replay.name, request.file, error)) {
-        return request.file + ": is the recording the film is made of, which it never replaces";
-    }
-    return std::nullopt;
-}
-
-std::optional<std::string> refusal(const ExportRequest& request,
-                                   const std::optional<MediaKind>& kind) {
-    if (!kind) {
-        return request.file + ": a film's kind comes from its ending, which is " + kindEndings();
-    }
-    if (auto refused = tooShort(request, *kind)) return refused;
-    if (auto refused = placeRefusal(request)) return refused;
-    // A pipe gives its script once.
-    if (*kind == MediaKind::Gif && !request.replay.script->readFrom(0)) {
-        return request.replay.name +
-               ": a GIF plays the game twice, first to choose its colours, "
-               "and a pipe gives it once";
-    }
-    return std::nullopt;
-}
-
 // On a terminal the film made is named, with its length and size.
 void tellMade(const std::string& file, long long span) {
     if (!standardErrorIsATerminal()) return;
@@ -281,7 +233,7 @@ void tellMade(const std::string& file, long long span) {
 
 int exportReplay(ExportRequest request) {
     const std::optional<MediaKind> kind = kindOfFile(request.file);
-    if (const auto refused = refusal(request, kind)) return mistake(*refused);
+    if (const auto refused = filmRefusal(request, kind)) return mistake(*refused);
     const auto media = loadMediaModule();
     if (const auto* missing = std::get_if<std::string>(&media)) return mistake(*missing);
     auto part = PartFile::beside(request.file);
